@@ -1,0 +1,53 @@
+#include "app/controls.h"
+
+#include "app/conversions.h"
+
+namespace tav {
+
+void Label::SetCaption(std::string c) {
+    caption_ = std::move(c);
+    Changed();
+}
+
+void Lamp::SetFill(tav::Colour c) {
+    colour_ = c;
+    Changed();
+}
+
+void CheckBox::SetValue(int v) {
+    CheckBoxValue(v);
+    if (v == value_) return;
+    value_ = v;
+    Changed();
+    if (onClick) onClick();
+}
+
+void TextBox::SetText(std::string t) {
+    text_ = std::move(t);
+    Changed();
+}
+
+void Timer::Attach(IEventLoop& loop) {
+    loop_ = &loop;
+    Apply();
+}
+
+void Timer::SetEnabled(bool on) {
+    enabled_ = on;
+    Apply();
+}
+
+void Timer::SetInterval(int ms) {
+    interval_ = ms;
+    Apply();
+}
+
+void Timer::Apply() {
+    if (!loop_) return;
+    if (enabled_ && interval_ > 0)
+        loop_->StartTimer(id_, interval_);
+    else
+        loop_->StopTimer(id_);
+}
+
+}  // namespace tav

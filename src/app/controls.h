@@ -1,0 +1,122 @@
+// The main window's controls as plain objects. The core reads and writes them;
+// a view (Win32 now, X11 later) mirrors them on screen and feeds the user's
+// clicks and typing back through the same calls.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace tav {
+
+class Control {
+public:
+    explicit Control(std::string name) : name_(std::move(name)) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    const std::string& Name() const { return name_; }
+    // The view's hook: called after any visible property changed.
+    std::function<void(Control&)> onChanged;
+
+protected:
+    void Changed() {
+        if (onChanged) onChanged(*this);
+    }
+
+private:
+    std::string name_;
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string c);
+
+private:
+    std::string caption_;
+};
+
+class Lamp : public Control {
+public:
+    using Control::Control;
+    tav::Colour Fill() const { return colour_; }
+    void SetFill(tav::Colour c);
+
+private:
+    tav::Colour colour_{};
+};
+
+class Button : public Control {
+public:
+    using Control::Control;
+    std::function<void()> onClick;
+    void Click() {
+        if (onClick) onClick();
+    }
+};
+
+using MenuItem = Button;
+
+// Values 0 clear, 1 ticked, 2 greyed. Setting a different value runs the click
+// action; setting the same value runs nothing.
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    int Value() const { return value_; }
+    // Throws 380 for anything but 0, 1, 2.
+    void SetValue(int v);
+    // What a mouse click or the space bar does: ticked becomes clear, clear or
+    // greyed becomes ticked.
+    void UserClick() { SetValue(value_ == 1 ? 0 : 1); }
+    std::function<void()> onClick;
+
+private:
+    int value_ = 0;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(std::string name, std::string text) : Control(std::move(name)), text_(std::move(text)) {}
+    const std::string& Text() const { return text_; }
+    void SetText(std::string t);
+    // The view reports typing without echoing it back.
+    void TextTypedByUser(std::string t) { text_ = std::move(t); }
+    std::function<void()> onLostFocus;
+    void LostFocus() {
+        if (onLostFocus) onLostFocus();
+    }
+
+private:
+    std::string text_;
+};
+
+// A window timer. Its ticks come from the event loop as OnTimer(id).
+class Timer : public Control {
+public:
+    Timer(std::string name, int id, int intervalMs, bool enabled)
+        : Control(std::move(name)), id_(id), interval_(intervalMs), enabled_(enabled) {}
+    void Attach(IEventLoop& loop);
+    int Id() const { return id_; }
+    int Interval() const { return interval_; }
+    bool Enabled() const { return enabled_; }
+    // Enabling (again) restarts the countdown; changing the interval of a
+    // running timer restarts it with the new interval.
+    void SetEnabled(bool on);
+    void SetInterval(int ms);
+    std::function<void()> onTick;
+    void Tick() {
+        if (enabled_ && onTick) onTick();
+    }
+
+private:
+    void Apply();
+    IEventLoop* loop_ = nullptr;
+    int id_;
+    int interval_;
+    bool enabled_;
+};
+
+}  // namespace tav

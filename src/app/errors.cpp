@@ -1,0 +1,12 @@
+#include "app/errors.h"
+
+#include "app/texts.h"
+
+namespace tav {
+
+RuntimeError TypeMismatch() { return {kErrTypeMismatch, texts::kErrTypeMismatch}; }
+RuntimeError Overflow() { return {kErrOverflow, texts::kErrOverflow}; }
+RuntimeError InvalidPropertyValue() { return {kErrInvalidProperty, texts::kErrInvalidProperty}; }
+RuntimeError StoreRefused() { return {kErrInvalidCall, texts::kErrInvalidCall}; }
+
+}  // namespace tav

@@ -1,0 +1,53 @@
+// Every text the user can see, once. Misspellings and trailing blanks are the
+// program's own and stay exactly as they are: users and their documentation
+// know them. Captions of controls stand in the layout table.
+#pragma once
+
+namespace tav::texts {
+
+inline constexpr const char* kAppTitle = "Tavorin 2.1";
+inline constexpr const char* kTrayTip = "Tavorin 2.1";
+inline constexpr const char* kAppName = "Tavorin";
+
+// Fixed at build time; the help page ships next to the program.
+inline constexpr const char* kAboutAuthor = "The Tavorin developers";
+inline constexpr const char* kAboutEmail = "tavorin@example.org";
+inline constexpr const char* kAboutWebSite = "https://tavorin.example.org/";
+// A bare file name: the host opens tavorin.htm from the program's folder, so Help works
+// offline. A build may set an on-line address instead.
+inline constexpr const char* kHelpPageAddress = "tavorin.htm";
+inline constexpr const char* kWindowTitle = "Tavorin 2.1 - https://tavorin.example.org/";
+
+inline constexpr const char* kAboutLine3 = "Written By: ";
+inline constexpr const char* kAboutLine4 = "Email: ";
+inline constexpr const char* kAboutLine5 = "Web Site: ";
+
+inline constexpr const char* kFocusEnabled = "Auto Focusing is Enabled";
+inline constexpr const char* kFocusDisabled = "Auto Focusing is Disabled";
+inline constexpr const char* kDelayNotNumeric = "The vaule must be numberic between 1 and 59999";
+inline constexpr const char* kDelayOutOfRange = "The value must be numeric between 1 and 59999";
+inline constexpr const char* kDelayReset = "250";
+
+inline constexpr const char* kWrapOn = "Mouse Wrap is On";
+inline constexpr const char* kWrapOff = "Mouse Wrap is Off";
+inline constexpr const char* kWrapCalibrationNotNumeric = "The Value should be Numeric";
+inline constexpr const char* kWrapCalibrationOutOfRange = "The value must be numeric between 10 and 1000";
+inline constexpr const char* kWrapCalibrationReset = "100";
+
+inline constexpr const char* kIdleDelayNotNumeric = "The Idle Delay must be a number of seconds";
+inline constexpr const char* kIdleDelayReset = "5";
+
+// {path} is replaced by the shortcut the program looked for.
+inline constexpr const char* kShortcutCopyFailed =
+    "Tavorin could not be set to start with Windows: its Start Menu shortcut was not found or could not be copied.\r\n\r\nLooked for: {path}";
+
+// {keys} is replaced by the combinations, e.g. "Ctrl+Shift+T, Ctrl+Shift+Q".
+inline constexpr const char* kHotkeysTaken =
+    "These hotkeys are already used by another program and will not work in Tavorin: {keys}";
+
+inline constexpr const char* kErrTypeMismatch = "Type mismatch";
+inline constexpr const char* kErrOverflow = "Overflow";
+inline constexpr const char* kErrInvalidProperty = "Invalid property value";
+inline constexpr const char* kErrInvalidCall = "Invalid procedure call or argument";
+
+}  // namespace tav::texts

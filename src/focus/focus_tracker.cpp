@@ -1,0 +1,88 @@
+#include "focus/focus_tracker.h"
+
+#include "app/conversions.h"
+#include "app/main_window.h"
+
+namespace tav {
+
+namespace {
+constexpr int kTitleBuffer = 100;
+
+bool HasNonBlank(const std::string& s) { return s.find_first_not_of(' ') != std::string::npos; }
+}  // namespace
+
+void FocusTracker::Tick() {
+    IDesktop& d = w_.p.desktop;
+    bool changed = false;
+    WindowHandle top = 0;
+    w_.Guard([&](int& step) {
+        step = 1;
+        w_.p.loop.Yield();
+        step = 2;
+        // A pinned window is pushed back to the front on every tick, moved or not.
+        if (!w_.PinnedWindow.empty()) d.BringToForeground(ToInt32(w_.PinnedWindow, w_.p.locale));
+        step = 3;
+        Point pt{};
+        d.GetCursorPos(pt);
+        top = d.WindowFromPoint(pt.x, pt.y);
+        step = 4;
+        if (top == LastWindowUnderCursor) return;
+        step = 5;
+        LastWindowUnderCursor = top;
+        changed = true;
+    });
+    if (!changed) return;
+
+    // The walk and the title read skip whatever fails: a window may close
+    // under the pointer at any moment, and that is no error to the user.
+    std::string title;
+    try {
+        // Bounded, so a broken chain can never hold the tick.
+        for (int i = 0; i < 4096; ++i) {
+            WindowHandle up = d.GetParent(top);
+            if (up == 0) break;
+            top = up;
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        title = d.GetWindowTitle(top, kTitleBuffer);
+    } catch (const std::exception&) {
+    }
+
+    try {
+        if (HasNonBlank(title)) {
+            c().Timer2.SetEnabled(true);
+            // Sleep on the queue between yields: a long calibrated delay costs
+            // no CPU, and every other event is served meanwhile.
+            while (c().Timer2.Enabled()) {
+                w_.p.loop.Yield();
+                if (c().Timer2.Enabled()) w_.p.loop.WaitForEvent();
+            }
+            if (!w_.PinnedWindow.empty()) {
+                WindowHandle pinned = ToInt32(w_.PinnedWindow, w_.p.locale);
+                d.BringToForeground(pinned);
+                top = pinned;
+            } else {
+                d.BringToForeground(top);
+            }
+        }
+        HotkeyTarget = top;
+    } catch (const std::exception&) {
+        // The pin only ever holds a decimal handle; nothing here can fail that
+        // the user could act on.
+    }
+}
+
+void FocusTracker::YieldTick() {
+    w_.Guard([&](int& step) {
+        step = 1;
+        w_.p.loop.Yield();
+        step = 2;
+        c().Timer2.SetEnabled(false);
+    });
+}
+
+Controls& FocusTracker::c() { return w_.c; }
+
+}  // namespace tav

@@ -1,0 +1,110 @@
+#include "platform/fake/fake_desktop.h"
+
+#include <algorithm>
+
+namespace tav::fake {
+
+void FakeDesktop::SetScreen(int widthPx, int heightPx, int dpi) {
+    width_ = widthPx;
+    height_ = heightPx;
+    dpi_ = dpi;
+}
+
+WindowHandle FakeDesktop::AddWindow(const std::string& title, int left, int top, int right, int bottom,
+                                    WindowHandle parent) {
+    WindowHandle h = next_;
+    next_ += 0x10;
+    windows_[h] = FakeWindow{h, parent, title, left, top, right, bottom, false, true};
+    stacking_.push_back(h);
+    if (parent == 0) zorder_.push_back(h);
+    return h;
+}
+
+void FakeDesktop::CloseWindow(WindowHandle w) {
+    auto it = windows_.find(w);
+    if (it == windows_.end()) return;
+    it->second.alive = false;
+    std::erase(stacking_, w);
+    std::erase(zorder_, w);
+    if (foreground_ == w) foreground_ = 0;
+}
+
+bool FakeDesktop::GetCursorPos(Point& p) {
+    ++cursorQueries;
+    if (refuseCursorQuery) return false;
+    p = pointer_;
+    return true;
+}
+
+void FakeDesktop::MovePointer(int x, int y) {
+    pointer_.x = std::clamp(x, 0, width_ - 1);
+    pointer_.y = std::clamp(y, 0, height_ - 1);
+}
+
+void FakeDesktop::SetCursorPos(std::int32_t x, std::int32_t y) {
+    MovePointer(x, y);
+    moves.push_back(pointer_);
+}
+
+WindowHandle FakeDesktop::WindowFromPoint(std::int32_t x, std::int32_t y) {
+    ++windowLookups;
+    // Topmost windows first, then the rest from the top; the last window in
+    // stacking order that contains the point wins within each band.
+    for (int band = 0; band < 2; ++band) {
+        for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+            const FakeWindow& w = windows_.at(*it);
+            WindowHandle top = *it;
+            while (windows_.at(top).parent != 0) top = windows_.at(top).parent;
+            if (windows_.at(top).topmost != (band == 0)) continue;
+            if (x >= w.left && x < w.right && y >= w.top && y < w.bottom) return w.handle;
+        }
+    }
+    return 0;
+}
+
+WindowHandle FakeDesktop::GetParent(WindowHandle w) {
+    auto it = windows_.find(w);
+    return it == windows_.end() || !it->second.alive ? 0 : it->second.parent;
+}
+
+std::string FakeDesktop::GetWindowTitle(WindowHandle w, int limit) {
+    auto it = windows_.find(w);
+    if (it == windows_.end() || !it->second.alive || limit <= 0) return {};
+    return it->second.title.substr(0, static_cast<size_t>(limit - 1));
+}
+
+void FakeDesktop::BringToForeground(WindowHandle w) {
+    foregroundRequests.push_back(w);
+    auto it = windows_.find(w);
+    if (it != windows_.end() && it->second.alive) foreground_ = w;
+}
+
+void FakeDesktop::SetWindowOrder(WindowHandle w, WindowHandle insertAfter, std::uint32_t) {
+    auto it = windows_.find(w);
+    if (it == windows_.end() || !it->second.alive) return;
+    if (insertAfter == kHwndTopmost) {
+        it->second.topmost = true;
+        std::erase(zorder_, w);
+        zorder_.push_back(w);
+    } else if (insertAfter == kHwndBottom) {
+        it->second.topmost = false;
+        std::erase(zorder_, w);
+        zorder_.insert(zorder_.begin(), w);
+    }
+    // Keep hit-testing in step: children follow their top-level window.
+    std::vector<WindowHandle> order;
+    for (WindowHandle top : zorder_)
+        for (WindowHandle s : stacking_) {
+            WindowHandle t = s;
+            while (windows_.at(t).parent != 0) t = windows_.at(t).parent;
+            if (t == top) order.push_back(s);
+        }
+    stacking_ = order;
+}
+
+double FakeDesktop::TwipsPerPixelX() { return 1440.0 / dpi_; }
+double FakeDesktop::TwipsPerPixelY() { return 1440.0 / dpi_; }
+double FakeDesktop::ScreenWidthTwips() { return width_ * TwipsPerPixelX(); }
+double FakeDesktop::ScreenHeightTwips() { return height_ * TwipsPerPixelY(); }
+
+}  // namespace tav::fake

@@ -1,0 +1,69 @@
+// A simulated desktop: windows with titles, parents and owners, a pointer,
+// a foreground window and a z-order, on a screen of a chosen size and DPI.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tav::fake {
+
+struct FakeWindow {
+    WindowHandle handle = 0;
+    WindowHandle parent = 0;  // parent, or owner of a pop-up
+    std::string title;
+    int left = 0, top = 0, right = 0, bottom = 0;  // screen pixels
+    bool topmost = false;
+    bool alive = true;
+};
+
+class FakeDesktop : public IDesktop {
+public:
+    // Screen in pixels at the given DPI (96: 15 twips per pixel).
+    void SetScreen(int widthPx, int heightPx, int dpi = 96);
+    // A window covering the rectangle; later windows lie above earlier ones,
+    // children above their parents.
+    WindowHandle AddWindow(const std::string& title, int left, int top, int right, int bottom,
+                           WindowHandle parent = 0);
+    void CloseWindow(WindowHandle w);
+    FakeWindow& Window(WindowHandle w) { return windows_.at(w); }
+    // The pointer as the user moves it (kept on the screen like the real one).
+    void MovePointer(int x, int y);
+    Point Pointer() const { return pointer_; }
+    WindowHandle Foreground() const { return foreground_; }
+    void SetForeground(WindowHandle w) { foreground_ = w; }
+    // Bottom-to-top order of top-level windows.
+    const std::vector<WindowHandle>& ZOrder() const { return zorder_; }
+    // Cursor queries fail while set (another desktop has the input).
+    bool refuseCursorQuery = false;
+    // Every pointer move the program made, in order (for two-step moves).
+    std::vector<Point> moves;
+    std::vector<WindowHandle> foregroundRequests;
+    int cursorQueries = 0;
+    int windowLookups = 0;
+
+    bool GetCursorPos(Point& p) override;
+    void SetCursorPos(std::int32_t x, std::int32_t y) override;
+    WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) override;
+    WindowHandle GetParent(WindowHandle w) override;
+    std::string GetWindowTitle(WindowHandle w, int limit) override;
+    void BringToForeground(WindowHandle w) override;
+    void SetWindowOrder(WindowHandle w, WindowHandle insertAfter, std::uint32_t flags) override;
+    double ScreenWidthTwips() override;
+    double ScreenHeightTwips() override;
+    double TwipsPerPixelX() override;
+    double TwipsPerPixelY() override;
+
+private:
+    std::map<WindowHandle, FakeWindow> windows_;
+    std::vector<WindowHandle> stacking_;  // all windows, bottom to top
+    std::vector<WindowHandle> zorder_;    // top-level windows, bottom to top
+    WindowHandle next_ = 0x10010;
+    Point pointer_{};
+    WindowHandle foreground_ = 0;
+    int width_ = 1024, height_ = 768, dpi_ = 96;
+};
+
+}  // namespace tav::fake

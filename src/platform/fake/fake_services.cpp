@@ -1,0 +1,172 @@
+#include "platform/fake/fake_services.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "app/errors.h"
+
+namespace tav::fake {
+
+std::optional<std::string> FakeStore::Read(const std::string& section, const std::string& key) {
+    auto it = values_.find({section, key});
+    if (it == values_.end()) return std::nullopt;
+    if (!it->second.isText) throw TypeMismatch();
+    return it->second.text;
+}
+
+void FakeStore::Write(const std::string& section, const std::string& key, const std::string& text) {
+    if (refuseWrites) throw StoreRefused();
+    values_[{section, key}] = Value{text, true};
+    writes.push_back(section + "/" + key + "=" + text);
+}
+
+void FakeStore::Set(const std::string& section, const std::string& key, const std::string& text) {
+    values_[{section, key}] = Value{text, true};
+}
+
+void FakeStore::SetNonText(const std::string& section, const std::string& key) {
+    values_[{section, key}] = Value{{}, false};
+}
+
+std::optional<std::string> FakeStore::Get(const std::string& section, const std::string& key) const {
+    auto it = values_.find({section, key});
+    if (it == values_.end()) return std::nullopt;
+    return it->second.text;
+}
+
+void FakeShell::MessageBox(const std::string& text) {
+    messages.push_back(text);
+    if (onMessageBox) onMessageBox(text);
+}
+
+void FakeShell::OpenAddress(const std::string& address) { opened.push_back(address); }
+
+void FakeShell::TrayAdd(IconKind icon) {
+    trayLog.push_back("add " + std::to_string(static_cast<int>(icon)));
+    // Adding an icon the shell already has changes nothing.
+    if (std::find(trayIcons.begin(), trayIcons.end(), icon) == trayIcons.end()) trayIcons.push_back(icon);
+}
+
+void FakeShell::TrayRemove(IconKind icon) {
+    trayLog.push_back("remove " + std::to_string(static_cast<int>(icon)));
+    std::erase(trayIcons, icon);
+}
+
+namespace {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+std::string FakeFiles::GetEnv(const std::string& name) {
+    for (const auto& [k, v] : env)
+        if (Lower(k) == Lower(name)) return v;
+    return {};
+}
+
+bool FakeFiles::CopyFile(const std::string& from, const std::string& to) {
+    log.push_back("copy " + from + " -> " + to);
+    auto src = files.find(from);
+    if (src == files.end()) return false;
+    for (const auto& folder : unwritableFolders)
+        if (to.rfind(folder, 0) == 0) return false;
+    files[to] = src->second;
+    return true;
+}
+
+bool FakeFiles::DeleteFile(const std::string& path) {
+    log.push_back("delete " + path);
+    return files.erase(path) > 0;
+}
+
+void FakeEventLoop::StartTimer(int id, int intervalMs) {
+    timers_[id] = TimerState{intervalMs, now_ + intervalMs, true};
+}
+
+void FakeEventLoop::StopTimer(int id) { timers_[id].running = false; }
+
+bool FakeEventLoop::IsRunning(int id) const {
+    auto it = timers_.find(id);
+    return it != timers_.end() && it->second.running;
+}
+
+int FakeEventLoop::IntervalOf(int id) const {
+    auto it = timers_.find(id);
+    return it == timers_.end() ? 0 : it->second.interval;
+}
+
+void FakeEventLoop::PostAt(long long atMs, std::function<void()> fn) {
+    posted_.push_back(Posted{std::max(atMs, now_), seq_++, std::move(fn)});
+}
+
+long long FakeEventLoop::NextDue() const {
+    long long best = -1;
+    for (const auto& [id, t] : timers_)
+        if (t.running && (best < 0 || t.due < best)) best = t.due;
+    for (const auto& p : posted_)
+        if (best < 0 || p.at < best) best = p.at;
+    return best;
+}
+
+// Runs the earliest event that is due now; posted events before timers of
+// the same moment, timers by id, like a message queue.
+bool FakeEventLoop::RunOneDue() {
+    if (ended) return false;
+    auto post = std::min_element(posted_.begin(), posted_.end(), [](const Posted& a, const Posted& b) {
+        return a.at != b.at ? a.at < b.at : a.seq < b.seq;
+    });
+    int timerId = -1;
+    long long timerDue = 0;
+    for (const auto& [id, t] : timers_)
+        if (t.running && t.due <= now_ && (timerId < 0 || t.due < timerDue)) {
+            timerId = id;
+            timerDue = t.due;
+        }
+    if (post != posted_.end() && post->at <= now_ && (timerId < 0 || post->at <= timerDue)) {
+        auto fn = std::move(post->fn);
+        posted_.erase(post);
+        fn();
+        return true;
+    }
+    if (timerId >= 0) {
+        timers_[timerId].due = now_ + timers_[timerId].interval;
+        if (onTimer) onTimer(timerId);
+        return true;
+    }
+    return false;
+}
+
+void FakeEventLoop::Yield() {
+    ++yields;
+    while (RunOneDue()) {
+    }
+}
+
+void FakeEventLoop::WaitForEvent() {
+    ++waits;
+    if (ended) return;
+    long long due = NextDue();
+    if (due < 0) throw std::logic_error("a wait that no event can end");
+    now_ = std::max(now_, due);
+}
+
+void FakeEventLoop::Advance(long long ms) {
+    long long target = now_ + ms;
+    while (!ended) {
+        long long due = NextDue();
+        if (due < 0 || due > target) break;
+        now_ = std::max(now_, due);
+        Yield();
+    }
+    now_ = std::max(now_, target);
+}
+
+bool FakeHotkeys::RegisterCtrlShift(int id, char letter) {
+    if (std::find(heldElsewhere.begin(), heldElsewhere.end(), letter) != heldElsewhere.end()) return false;
+    registered[id] = letter;
+    return true;
+}
+
+}  // namespace tav::fake

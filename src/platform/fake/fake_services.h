@@ -1,0 +1,139 @@
+// The rest of the simulated platform: settings, shell, files, a virtual clock
+// with timers, hotkeys and the window host. Everything is inspectable.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_desktop.h"
+#include "platform/platform.h"
+
+namespace tav::fake {
+
+class FakeStore : public ISettingsStore {
+public:
+    std::optional<std::string> Read(const std::string& section, const std::string& key) override;
+    void Write(const std::string& section, const std::string& key, const std::string& text) override;
+    // Test side: seed values, or a value that is not text (read: type mismatch).
+    void Set(const std::string& section, const std::string& key, const std::string& text);
+    void SetNonText(const std::string& section, const std::string& key);
+    std::optional<std::string> Get(const std::string& section, const std::string& key) const;
+    bool refuseWrites = false;
+    std::vector<std::string> writes;  // "section/key=text", in order
+    size_t Size() const { return values_.size(); }
+
+private:
+    struct Value {
+        std::string text;
+        bool isText = true;
+    };
+    std::map<std::pair<std::string, std::string>, Value> values_;
+};
+
+class FakeShell : public IShell {
+public:
+    void MessageBox(const std::string& text) override;
+    void OpenAddress(const std::string& address) override;
+    void TrayAdd(IconKind icon) override;
+    void TrayRemove(IconKind icon) override;
+    std::vector<std::string> messages;
+    std::vector<std::string> opened;
+    std::vector<IconKind> trayIcons;       // what the tray shows now
+    std::vector<std::string> trayLog;      // "add 1", "remove 2", ...
+    // Runs while a message box is open, as the user would act before OK.
+    std::function<void(const std::string&)> onMessageBox;
+};
+
+class FakeFiles : public IFiles {
+public:
+    std::string GetEnv(const std::string& name) override;
+    bool CopyFile(const std::string& from, const std::string& to) override;
+    bool DeleteFile(const std::string& path) override;
+    std::map<std::string, std::string> env;    // looked up case-insensitively
+    std::map<std::string, std::string> files;  // path -> content
+    std::vector<std::string> log;              // "copy A -> B", "delete P"
+    std::vector<std::string> unwritableFolders;
+};
+
+// Virtual time. Advance(ms) runs exactly the timers and posted events that
+// fall due, in order; a wait that nothing else can end moves the clock to the
+// next due timer.
+class FakeEventLoop : public IEventLoop {
+public:
+    void Yield() override;
+    void WaitForEvent() override;
+    void StartTimer(int id, int intervalMs) override;
+    void StopTimer(int id) override;
+
+    void Advance(long long ms);
+    long long Now() const { return now_; }
+    // Runs fn on the UI thread at the given virtual time (>= now).
+    void PostAt(long long atMs, std::function<void()> fn);
+    bool IsRunning(int id) const;
+    int IntervalOf(int id) const;
+    std::function<void(int)> onTimer;
+    bool ended = false;
+    int yields = 0;
+    int waits = 0;
+
+private:
+    struct TimerState {
+        int interval = 0;
+        long long due = 0;
+        bool running = false;
+    };
+    struct Posted {
+        long long at;
+        long long seq;
+        std::function<void()> fn;
+    };
+    long long NextDue() const;  // -1 when nothing is scheduled
+    bool RunOneDue();
+    std::map<int, TimerState> timers_;
+    std::vector<Posted> posted_;
+    long long now_ = 0;
+    long long seq_ = 0;
+};
+
+class FakeHotkeys : public IHotkeys {
+public:
+    bool RegisterCtrlShift(int id, char letter) override;
+    std::vector<char> heldElsewhere;  // combinations another program owns
+    std::map<int, char> registered;
+};
+
+class FakeHost : public IWindowHost {
+public:
+    explicit FakeHost(FakeEventLoop& loop) : loop_(loop) {}
+    void SetIcon(IconKind i) override { icon = i; }
+    void SetVisible(bool v) override { visible = v; }
+    bool IsVisible() override { return visible; }
+    void EndProgram() override {
+        ended = true;
+        loop_.ended = true;
+    }
+    IconKind icon = IconKind::Program;
+    bool visible = false;
+    bool ended = false;
+
+private:
+    FakeEventLoop& loop_;
+};
+
+// One simulated machine.
+struct FakeSystem {
+    FakeDesktop desktop;
+    FakeStore store;
+    FakeShell shell;
+    FakeFiles files;
+    FakeEventLoop loop;
+    FakeHotkeys hotkeys;
+    FakeHost host{loop};
+    NumberLocale locale{};
+    Platform MakePlatform() { return Platform{desktop, store, shell, files, loop, hotkeys, host, locale}; }
+};
+
+}  // namespace tav::fake

@@ -1,0 +1,141 @@
+// The only way the core reaches the desktop. Every interface is named after
+// what the program needs, not after the OS call that provides it, so that the
+// same core runs on the real desktop and on the simulated one in tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tav {
+
+// Window handles are 32-bit values (0 = no window). On 64-bit Windows the
+// user handles still fit in 32 bits, and the pin is kept as their decimal text.
+using WindowHandle = std::int32_t;
+
+struct Point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+// The two pictures the main window switches between.
+enum class IconKind { Program = 0, FocusOn = 1, FocusOff = 2 };
+
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+class IDesktop {
+public:
+    virtual ~IDesktop() = default;
+    // Fills p with the pointer position; returns false (and leaves p) on refusal.
+    virtual bool GetCursorPos(Point& p) = 0;
+    virtual void SetCursorPos(std::int32_t x, std::int32_t y) = 0;
+    virtual WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) = 0;
+    // Parent, or for an owned pop-up its owner; 0 when there is none.
+    virtual WindowHandle GetParent(WindowHandle w) = 0;
+    // At most limit - 1 characters of the title (UTF-8); empty on failure.
+    virtual std::string GetWindowTitle(WindowHandle w, int limit) = 0;
+    // Bring w to the foreground; refusals are the platform's business.
+    virtual void BringToForeground(WindowHandle w) = 0;
+    // SetWindowPos with only an insert-after value and flags (no move, no size).
+    virtual void SetWindowOrder(WindowHandle w, WindowHandle insertAfter, std::uint32_t flags) = 0;
+    // Primary screen size in twips and the twips-per-pixel factors.
+    virtual double ScreenWidthTwips() = 0;
+    virtual double ScreenHeightTwips() = 0;
+    virtual double TwipsPerPixelX() = 0;
+    virtual double TwipsPerPixelY() = 0;
+};
+
+// Per-user store: application "Tavorin", section, key -> text.
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+    // nullopt when the key is absent. Throws RuntimeError 13 for a stored value
+    // that cannot be read as text.
+    virtual std::optional<std::string> Read(const std::string& section, const std::string& key) = 0;
+    // Throws RuntimeError when the store refuses the write.
+    virtual void Write(const std::string& section, const std::string& key, const std::string& text) = 0;
+};
+
+class IShell {
+public:
+    virtual ~IShell() = default;
+    // Modal box, OK only, no icon, caption is the application title.
+    virtual void MessageBox(const std::string& text) = 0;
+    // Hands an address to the desktop's default handler without waiting.
+    virtual void OpenAddress(const std::string& address) = 0;
+    // The notification-area icon, identified by the picture it shows.
+    virtual void TrayAdd(IconKind icon) = 0;
+    virtual void TrayRemove(IconKind icon) = 0;
+};
+
+class IFiles {
+public:
+    virtual ~IFiles() = default;
+    // Missing variable reads as empty text.
+    virtual std::string GetEnv(const std::string& name) = 0;
+    // Copies over an existing destination; false on failure.
+    virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
+    // false when the file is missing or cannot be deleted.
+    virtual bool DeleteFile(const std::string& path) = 0;
+};
+
+// Number formats of the user's locale, passed in so conversions stay pure.
+struct NumberLocale {
+    char decimal = '.';
+    char group = ',';
+};
+
+class IEventLoop {
+public:
+    virtual ~IEventLoop() = default;
+    // Processes every event that is waiting, then returns.
+    virtual void Yield() = 0;
+    // Sleeps until at least one event is waiting (never spins).
+    virtual void WaitForEvent() = 0;
+    // Timers fire MainWindow::OnTimer(id) on the UI thread. Starting a running
+    // timer restarts its countdown.
+    virtual void StartTimer(int id, int intervalMs) = 0;
+    virtual void StopTimer(int id) = 0;
+};
+
+// Global Ctrl+Shift+letter combinations. Presses arrive as
+// MainWindow::OnHotkey(keyCode, modifierState).
+class IHotkeys {
+public:
+    virtual ~IHotkeys() = default;
+    // false when another program already holds the combination.
+    virtual bool RegisterCtrlShift(int id, char letter) = 0;
+};
+
+// What the core asks of the main window's real view besides its controls.
+class IWindowHost {
+public:
+    virtual ~IWindowHost() = default;
+    virtual void SetIcon(IconKind icon) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual bool IsVisible() = 0;
+    // Ends the process at once: no further event runs.
+    virtual void EndProgram() = 0;
+};
+
+struct Platform {
+    IDesktop& desktop;
+    ISettingsStore& store;
+    IShell& shell;
+    IFiles& files;
+    IEventLoop& loop;
+    IHotkeys& hotkeys;
+    IWindowHost& host;
+    NumberLocale locale;
+};
+
+// SetWindowOrder values.
+inline constexpr WindowHandle kHwndTopmost = -1;
+inline constexpr WindowHandle kHwndBottom = 1;
+inline constexpr std::uint32_t kSwpNoSize = 1;
+inline constexpr std::uint32_t kSwpNoMove = 2;
+
+}  // namespace tav

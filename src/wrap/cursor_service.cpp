@@ -1,0 +1,61 @@
+#include "wrap/cursor_service.h"
+
+#include <cmath>
+
+#include "app/conversions.h"
+
+namespace tav {
+
+Point CMouse::Query() {
+    Point pt{0, 0};  // a refused query reads as 0
+    d_.GetCursorPos(pt);
+    return pt;
+}
+
+float CMouse::X() { return static_cast<float>(Query().x); }
+float CMouse::Y() { return static_cast<float>(Query().y); }
+
+void CMouse::SetX(float v) {
+    Point pt = Query();
+    d_.SetCursorPos(ToInt32(static_cast<double>(v)), pt.y);
+}
+
+void CMouse::SetY(float v) {
+    Point pt = Query();
+    d_.SetCursorPos(pt.x, ToInt32(static_cast<double>(v)));
+}
+
+CMouse& CursorService::Mouse() {
+    if (!mouse_) mouse_ = std::make_unique<CMouse>(d_);
+    return *mouse_;
+}
+
+void CursorService::MoveCursorTo(std::int16_t x, std::int16_t y) {
+    // Horizontal first, then vertical; a failing step is skipped.
+    try {
+        Mouse().SetX(x);
+    } catch (const std::exception&) {
+    }
+    try {
+        Mouse().SetY(y);
+    } catch (const std::exception&) {
+    }
+}
+
+void CursorService::ReadCursorPositionInto(std::string& out) {
+    std::int32_t x = 0, y = 0;
+    try {
+        x = static_cast<std::int32_t>(Mouse().X());
+        y = static_cast<std::int32_t>(Mouse().Y());
+    } catch (const std::exception&) {
+    }
+    FormatPositionInto(out, x, y);
+}
+
+std::string CursorService::ReadCursorPosition() {
+    std::string s;
+    ReadCursorPositionInto(s);
+    return s;
+}
+
+}  // namespace tav

@@ -1,0 +1,106 @@
+#include "app/conversions.h"
+
+#include <gtest/gtest.h>
+
+#include "app/errors.h"
+
+namespace tav {
+namespace {
+
+const NumberLocale kDot{'.', ','};
+const NumberLocale kComma{',', '.'};
+
+struct Int16Case {
+    const char* text;
+    NumberLocale loc;
+    int expected;  // or the error number when error != 0
+    int error;
+};
+
+TEST(Conversions, StoredTextToInt16) {
+    const Int16Case cases[] = {
+        {"1", kDot, 1, 0},        {" 1 ", kDot, 1, 0},     {"1.5", kDot, 2, 0},
+        {"2.5", kDot, 2, 0},      {"0.5", kDot, 0, 0},     {"-1.5", kDot, -2, 0},
+        {"300.5", kDot, 300, 0},  {"32767", kDot, 32767, 0}, {"-32768", kDot, -32768, 0},
+        {"+7", kDot, 7, 0},       {"1,5", kComma, 2, 0},   {"2,5", kComma, 2, 0},
+        {"1e3", kDot, 1000, 0},   {"1,000", kDot, 1000, 0},
+        {"70000", kDot, 0, kErrOverflow},   {"32767.5", kDot, 0, kErrOverflow},
+        {"-32768.6", kDot, 0, kErrOverflow}, {"1e10", kDot, 0, kErrOverflow},
+        {"1e400", kDot, 0, kErrOverflow},
+        {"", kDot, 0, kErrTypeMismatch},     {"   ", kDot, 0, kErrTypeMismatch},
+        {"abc", kDot, 0, kErrTypeMismatch},  {"1a", kDot, 0, kErrTypeMismatch},
+        {"1.5", kComma, 15, 0}, {"-", kDot, 0, kErrTypeMismatch},
+        {"1e", kDot, 0, kErrTypeMismatch},   {"1,,0", kDot, 0, kErrTypeMismatch},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.text);
+        if (tc.error == 0) {
+            EXPECT_EQ(ToInt16(tc.text, tc.loc), tc.expected);
+        } else {
+            try {
+                ToInt16(tc.text, tc.loc);
+                ADD_FAILURE() << "no error";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.Number(), tc.error);
+            }
+        }
+    }
+}
+
+TEST(Conversions, Int32RangeAndHalves) {
+    EXPECT_EQ(ToInt32("2147483647", kDot), 2147483647);
+    EXPECT_EQ(ToInt32("70000", kDot), 70000);
+    EXPECT_EQ(ToInt32("59998.6", kDot), 59999);
+    EXPECT_THROW(ToInt32("2147483648", kDot), RuntimeError);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(RoundHalfEven(2.4999), 2);
+}
+
+TEST(Conversions, CheckBoxTakesOnlyThreeValues) {
+    for (int v : {0, 1, 2}) EXPECT_EQ(CheckBoxValue(v), v);
+    for (int v : {-1, 3, 32767}) {
+        try {
+            CheckBoxValue(v);
+            ADD_FAILURE() << v;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kErrInvalidProperty);
+        }
+    }
+}
+
+TEST(Conversions, NumericTestOfCalibrationBoxes) {
+    for (const char* yes : {"1", " 250 ", "2.5", "1e3", "-5", "+1", ".5", "5.", "1,000.5", "1E+3"})
+        EXPECT_TRUE(IsNumeric(yes, kDot)) << yes;
+    for (const char* no : {"", " ", "abc", "1.2.3", "e3", "1e", "--1", "1 2", ",5"})
+        EXPECT_FALSE(IsNumeric(no, kDot)) << no;
+    EXPECT_TRUE(IsNumeric("2,5", kComma));
+    EXPECT_DOUBLE_EQ(*ParseNumber("1.000,25", kComma), 1000.25);
+}
+
+TEST(Conversions, PositionText) {
+    struct {
+        int x, y;
+        const char* text;
+    } cases[] = {{512, 384, "512, 384"}, {0, 0, "0, 0"}, {1023, 767, "1023, 767"},
+                 {-1280, 15, "-1280, 15"}, {100, -20, "100,-20"}};
+    for (const auto& tc : cases) {
+        EXPECT_EQ(FormatPosition(tc.x, tc.y), tc.text);
+        Point p = SplitPosition(tc.text, kDot);
+        EXPECT_EQ(p.x, tc.x);
+        EXPECT_EQ(p.y, tc.y);
+    }
+    // The split works the same where the comma is the decimal separator.
+    EXPECT_EQ(SplitPosition("512, 384", kComma).y, 384);
+    EXPECT_THROW(SplitPosition("512 384", kDot), RuntimeError);
+    EXPECT_THROW(SplitPosition("40000, 5", kDot), RuntimeError);
+}
+
+TEST(Conversions, ShortestDecimal) {
+    EXPECT_EQ(ShortestDecimal(799), "799");
+    EXPECT_EQ(ShortestDecimal(400), "400");
+    EXPECT_EQ(ShortestDecimal(1706.5), "1706.5");
+}
+
+}  // namespace
+}  // namespace tav
