@@ -1,0 +1,168 @@
+#include "platform/win32/win32_view.h"
+
+#include "app/main_window.h"
+#include "app/texts.h"
+#include "platform/win32/win32_resources.h"
+#include "platform/win32/win32_services.h"
+
+namespace tav::win32 {
+namespace {
+
+// Caption, system menu, sizable border and a minimize box; no maximize box:
+// the layout is fixed and would only look lost in a larger window.
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// Shared images are loaded once per size and live as long as the process, so
+// switching the picture back and forth allocates nothing.
+HICON LoadIconSized(HINSTANCE instance, int id, int metric) {
+    const int size = GetSystemMetrics(metric);
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+}  // namespace
+
+Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &Win32View::WndProc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconSized(instance, IDI_PROGRAM, SM_CXICON);
+    wc.hIconSm = LoadIconSized(instance, IDI_PROGRAM, SM_CXSMICON);
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    wc.lpszClassName = kClassName;
+    RegisterClassExW(&wc);
+
+    // The size is only a first guess here; FitClientArea makes it exact once
+    // the window knows its monitor's DPI and its menu bar's height.
+    CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, Widen(texts::kWindowTitle).c_str(), kMainStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, 657, 415, nullptr, BuildMenuBar(), instance, this);
+    dpi_ = CurrentDpi();
+    RebuildFonts();
+    FitClientArea();
+}
+
+LRESULT CALLBACK Win32View::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* view = static_cast<Win32View*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        view->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
+    }
+    auto* view = reinterpret_cast<Win32View*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!view) return DefWindowProcW(hwnd, msg, wParam, lParam);
+    if (view->services_) {
+        LRESULT result = 0;
+        if (view->services_->HandleMessage(hwnd, msg, wParam, lParam, result)) return result;
+    }
+    return view->Handle(msg, wParam, lParam);
+}
+
+LRESULT Win32View::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            return 0;
+        case kMsgTextLostFocus:
+            OnTextLostFocus(static_cast<std::size_t>(wParam));
+            return 0;
+        case WM_DRAWITEM:
+            DrawLamp(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_ACTIVATE:
+            OnActivate(wParam);
+            return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETNONCLIENTMETRICS) {
+                RebuildFonts();
+                PlaceControls();
+            }
+            break;
+        case WM_CLOSE:
+            Close();
+            return 0;
+        case WM_ENDSESSION:
+            if (wParam) Close();
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd_, msg, wParam, lParam);
+}
+
+// A plain window does not remember its focused control the way a dialog
+// does; without this, coming back to the window would leave the keyboard
+// nowhere and Tab and the mnemonics would not work.
+void Win32View::OnActivate(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
+        return;
+    }
+    if (HIWORD(wParam)) return;  // activated while minimized
+    if (!lastFocus_ || !IsWindow(lastFocus_)) lastFocus_ = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+    if (lastFocus_) SetFocus(lastFocus_);
+}
+
+void Win32View::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RebuildFonts();
+    PlaceControls();
+    FitClientArea();
+}
+
+// Closing is never refused: the core takes the tray icon down and ends the
+// process; if it returns for any reason, the program ends all the same.
+void Win32View::Close() {
+    if (window_) window_->OnClose();
+    EndProgram();
+}
+
+void Win32View::SetIcon(IconKind icon) {
+    const int id = IconResourceId(icon);
+    HICON big = LoadIconSized(instance_, id, SM_CXICON);
+    HICON little = LoadIconSized(instance_, id, SM_CXSMICON);
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
+}
+
+void Win32View::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
+
+bool Win32View::IsVisible() { return IsWindowVisible(hwnd_) != FALSE; }
+
+void Win32View::EndProgram() { ExitProcess(0); }
+
+int Win32View::RunMessageLoop() {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(hwnd_, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+std::wstring Win32View::Widen(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    return wide;
+}
+
+std::string Win32View::Narrow(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
+    return utf8;
+}
+
+}  // namespace tav::win32

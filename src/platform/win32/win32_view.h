@@ -1,0 +1,105 @@
+// The real main window: one Win32 child control per entry of the layout
+// table, kept in step with the controls model both ways. It is also the
+// core's window host (icon, visibility, end of the program).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tav {
+class Control;
+class MainWindow;
+struct FontSpec;
+struct LayoutEntry;
+}  // namespace tav
+
+namespace tav::win32 {
+
+class Win32Services;
+
+class Win32View final : public IWindowHost {
+public:
+    // Registers the window class and creates the main window, hidden, with its
+    // menu bar and its final size; the controls come later (CreateControls).
+    explicit Win32View(HINSTANCE instance);
+    ~Win32View() override = default;
+    Win32View(const Win32View&) = delete;
+    Win32View& operator=(const Win32View&) = delete;
+
+    HWND Hwnd() const { return hwnd_; }
+    // From now on every message is offered to the services first.
+    void AttachServices(Win32Services& services) { services_ = &services; }
+    // Creates one child control per layout entry and binds it to its model.
+    void CreateControls(MainWindow& w);
+    // Runs until WM_QUIT; Tab, arrow keys and Alt+mnemonics work as in a dialog.
+    int RunMessageLoop();
+
+    void SetIcon(IconKind icon) override;
+    void SetVisible(bool visible) override;
+    bool IsVisible() override;
+    [[noreturn]] void EndProgram() override;
+
+    // Control and menu ids follow the tables, so a tester can find them.
+    static constexpr int kControlIdBase = 1000;
+    static constexpr int kMenuIdBase = 2000;
+    static constexpr wchar_t kClassName[] = L"TavorinMainWindow";
+
+    static std::wstring Widen(const std::string& utf8);
+    static std::string Narrow(const std::wstring& wide);
+
+private:
+    struct ViewControl {
+        const LayoutEntry* entry = nullptr;
+        Control* model = nullptr;  // nullptr: fixed text owned by the view
+        HWND hwnd = nullptr;
+        int fontIndex = 0;
+    };
+    struct ViewFont {
+        const FontSpec* spec = nullptr;  // nullptr: the system's message font
+        HFONT font = nullptr;
+    };
+
+    // Posted when a text box lost the focus, to look where the focus went
+    // once the change is complete. Far above the services' own WM_APP + n.
+    static constexpr UINT kMsgTextLostFocus = WM_APP + 0x140;
+
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+    void OnActivate(WPARAM wParam);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void Close();
+
+    // win32_view_controls.cpp
+    HWND CreateChild(const LayoutEntry& e, int id);
+    void Bind(ViewControl& vc);
+    void ShowModelState(ViewControl& vc);
+    void OnCommand(int id, int code, HWND from);
+    void OnTextLostFocus(std::size_t index);
+    void DrawLamp(const DRAWITEMSTRUCT& dis);
+    void PlaceControls();
+
+    // win32_view_layout.cpp
+    int Px(int twips) const;
+    RECT PlaceOf(const LayoutEntry& e) const;
+    void FitClientArea();
+    int FontIndexFor(const FontSpec& spec);
+    void RebuildFonts();
+    UINT CurrentDpi() const;
+    static HMENU BuildMenuBar();
+
+    HINSTANCE instance_;
+    HWND hwnd_ = nullptr;
+    UINT dpi_ = 96;
+    Win32Services* services_ = nullptr;
+    MainWindow* window_ = nullptr;
+    std::vector<ViewControl> controls_;
+    std::vector<ViewFont> fonts_;
+    HWND lastFocus_ = nullptr;
+    bool settingText_ = false;  // our own SetWindowText is not the user typing
+};
+
+}  // namespace tav::win32

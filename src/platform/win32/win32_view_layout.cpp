@@ -1,0 +1,138 @@
+// Twips to pixels at the monitor's real DPI, fonts at that DPI, and the menu
+// bar: everything the view derives from the layout table before it binds
+// anything to the model.
+#include <cmath>
+#include <cstring>
+
+#include "app/layout.h"
+#include "platform/win32/win32_view.h"
+
+namespace tav::win32 {
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+
+// Functions that only newer Windows versions have: looked up at run time so
+// the same exe still starts on Windows 7.
+template <class Fn>
+Fn User32Function(const char* name) {
+    FARPROC proc = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(proc));
+}
+
+UINT SystemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96u;
+}
+
+const LayoutEntry* FindEntry(const char* name) {
+    for (const LayoutEntry& e : WindowLayout())
+        if (std::strcmp(e.name, name) == 0) return &e;
+    return nullptr;
+}
+
+bool SameFont(const FontSpec& a, const FontSpec& b) {
+    if (!a.face || !b.face) return a.face == b.face;
+    return std::strcmp(a.face, b.face) == 0 && a.points == b.points && a.bold == b.bold;
+}
+
+HFONT MessageFont(UINT dpi) {
+    NONCLIENTMETRICSW ncm{};
+    ncm.cbSize = sizeof ncm;
+    using ForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+    if (auto forDpi = User32Function<ForDpi>("SystemParametersInfoForDpi")) {
+        if (forDpi(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0, dpi)) return CreateFontIndirectW(&ncm.lfMessageFont);
+    }
+    // Before Windows 10 the metrics come at the system DPI.
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) return nullptr;
+    ncm.lfMessageFont.lfHeight = MulDiv(ncm.lfMessageFont.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+    return CreateFontIndirectW(&ncm.lfMessageFont);
+}
+
+HFONT NamedFont(const FontSpec& spec, UINT dpi) {
+    // Points to pixels, in hundredths so that 14.25 points stays exact.
+    const int hundredths = static_cast<int>(std::lround(spec.points * 100));
+    const int height = -MulDiv(hundredths, static_cast<int>(dpi), 7200);
+    return CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       Win32View::Widen(spec.face).c_str());
+}
+
+}  // namespace
+
+UINT Win32View::CurrentDpi() const {
+    using ForWindow = UINT(WINAPI*)(HWND);
+    if (auto forWindow = User32Function<ForWindow>("GetDpiForWindow")) {
+        if (UINT dpi = forWindow(hwnd_)) return dpi;
+    }
+    return SystemDpi();
+}
+
+int Win32View::Px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), kTwipsPerInch); }
+
+// A control inside a frame is a child of the main window (so its WM_COMMAND
+// comes here), placed at the frame's offset plus its own. Edges are converted,
+// not sizes, so neighbours meet exactly as they do in twips.
+RECT Win32View::PlaceOf(const LayoutEntry& e) const {
+    int left = e.left, top = e.top;
+    if (e.container) {
+        if (const LayoutEntry* frame = FindEntry(e.container)) {
+            left += frame->left;
+            top += frame->top;
+        }
+    }
+    return RECT{Px(left), Px(top), Px(left + e.width), Px(top + e.height)};
+}
+
+// The table's window size is the client area the controls were laid out in;
+// title bar, menu bar and borders come on top of it.
+void Win32View::FitClientArea() {
+    const int width = Px(kWindowWidthTwips), height = Px(kWindowHeightTwips);
+    // Twice: the menu bar's height can change with the window's width.
+    for (int pass = 0; pass < 2; ++pass) {
+        RECT client, frame;
+        GetClientRect(hwnd_, &client);
+        GetWindowRect(hwnd_, &frame);
+        if (client.right == width && client.bottom == height) return;
+        const int extraW = (frame.right - frame.left) - client.right;
+        const int extraH = (frame.bottom - frame.top) - client.bottom;
+        SetWindowPos(hwnd_, nullptr, 0, 0, width + extraW, height + extraH,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+int Win32View::FontIndexFor(const FontSpec& spec) {
+    if (!spec.face) return 0;
+    for (std::size_t i = 1; i < fonts_.size(); ++i)
+        if (SameFont(*fonts_[i].spec, spec)) return static_cast<int>(i);
+    fonts_.push_back(ViewFont{&spec, NamedFont(spec, dpi_)});
+    return static_cast<int>(fonts_.size() - 1);
+}
+
+// Slot 0 is always the message font; the others follow the table's faces.
+void Win32View::RebuildFonts() {
+    if (fonts_.empty()) fonts_.push_back(ViewFont{});
+    for (ViewFont& f : fonts_) {
+        HFONT old = f.font;
+        f.font = f.spec ? NamedFont(*f.spec, dpi_) : MessageFont(dpi_);
+        if (old) DeleteObject(old);
+    }
+}
+
+HMENU Win32View::BuildMenuBar() {
+    HMENU bar = CreateMenu();
+    const auto items = MenuItems();
+    for (const MenuHeader& header : MenuHeaders()) {
+        HMENU popup = CreatePopupMenu();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (std::strcmp(items[i].menu, header.name) != 0) continue;
+            AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(kMenuIdBase) + i, Widen(items[i].caption).c_str());
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Widen(header.caption).c_str());
+    }
+    return bar;
+}
+
+}  // namespace tav::win32
