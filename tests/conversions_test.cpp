@@ -100,6 +100,7 @@ TEST(Conversions, ShortestDecimal) {
     EXPECT_EQ(ShortestDecimal(799), "799");
     EXPECT_EQ(ShortestDecimal(400), "400");
     EXPECT_EQ(ShortestDecimal(1706.5), "1706.5");
+    EXPECT_EQ(ShortestDecimal(100000), "100000");
 }
 
 }  // namespace

@@ -153,8 +153,9 @@ Point SplitPosition(std::string_view text, const NumberLocale& loc) {
 }
 
 std::string ShortestDecimal(double v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    // Plain form, never an exponent: 100000 stays "100000".
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, r.ptr);
 }
 

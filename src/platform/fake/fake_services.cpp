@@ -146,7 +146,7 @@ void FakeEventLoop::Yield() {
 
 void FakeEventLoop::WaitForEvent() {
     ++waits;
-    if (ended) return;
+    if (ended) throw ProgramEnded{};
     long long due = NextDue();
     if (due < 0) throw std::logic_error("a wait that no event can end");
     now_ = std::max(now_, due);
@@ -154,11 +154,14 @@ void FakeEventLoop::WaitForEvent() {
 
 void FakeEventLoop::Advance(long long ms) {
     long long target = now_ + ms;
-    while (!ended) {
-        long long due = NextDue();
-        if (due < 0 || due > target) break;
-        now_ = std::max(now_, due);
-        Yield();
+    try {
+        while (!ended) {
+            long long due = NextDue();
+            if (due < 0 || due > target) break;
+            now_ = std::max(now_, due);
+            Yield();
+        }
+    } catch (const ProgramEnded&) {
     }
     now_ = std::max(now_, target);
 }

@@ -58,6 +58,11 @@ public:
     std::vector<std::string> unwritableFolders;
 };
 
+// Unwinds a handler that is waiting when the program ends, as the real
+// process simply stops. Deliberately not a std::exception: no handler's guard
+// may catch it.
+struct ProgramEnded {};
+
 // Virtual time. Advance(ms) runs exactly the timers and posted events that
 // fall due, in order; a wait that nothing else can end moves the clock to the
 // next due timer.

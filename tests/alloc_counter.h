@@ -1,0 +1,9 @@
+// Counts calls of the global allocation functions, so a test can prove that a
+// handler runs without touching the heap.
+#pragma once
+
+namespace tav::testing {
+
+long long HeapAllocations();
+
+}  // namespace tav::testing

@@ -1,0 +1,75 @@
+#include "wrap/cursor_service.h"
+
+#include <gtest/gtest.h>
+
+#include "pointer_desk.h"
+
+namespace tav::testing {
+namespace {
+
+using Moves = std::vector<std::pair<int, int>>;
+
+TEST(CursorService, PositionTextOfThePointer) {
+    struct {
+        int x, y;
+        const char* text;
+    } cases[] = {{512, 384, "512, 384"}, {0, 0, "0, 0"}, {1023, 767, "1023, 767"},
+                 {-1280, 15, "-1280, 15"}, {100, -20, "100,-20"}, {-5, -7, "-5,-7"}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.text);
+        SpreadDesktop d;
+        d.Place(tc.x, tc.y);
+        CursorService svc(d);  // the first call makes the shared pointer object
+        EXPECT_EQ(svc.ReadCursorPosition(), tc.text);
+        EXPECT_EQ(svc.ReadCursorPosition(), tc.text);
+    }
+}
+
+TEST(CursorService, RefusedQueryReadsAsZero) {
+    fake::FakeDesktop d;
+    d.MovePointer(300, 200);
+    d.refuseCursorQuery = true;
+    CursorService svc(d);
+    EXPECT_EQ(svc.ReadCursorPosition(), "0, 0");
+    // Each write keeps the other coordinate as its own query read it: 0.
+    svc.MoveCursorTo(500, 400);
+    EXPECT_EQ(XY(d.moves), (Moves{{500, 0}, {0, 400}}));
+}
+
+TEST(CursorService, MoveGoesHorizontallyThenVertically) {
+    fake::FakeDesktop d;
+    d.MovePointer(10, 10);
+    CursorService svc(d);
+    svc.MoveCursorTo(500, 300);
+    EXPECT_EQ(XY(d.moves), (Moves{{500, 10}, {500, 300}}));
+    EXPECT_EQ(svc.ReadCursorPosition(), "500, 300");
+}
+
+TEST(CursorService, MoveBeyondTheScreenStopsAtItsEdge) {
+    fake::FakeDesktop d;  // 1024 x 768
+    CursorService svc(d);
+    svc.MoveCursorTo(5000, 5000);
+    EXPECT_EQ(XY(d.Pointer()), std::make_pair(1023, 767));
+    EXPECT_EQ(svc.ReadCursorPosition(), "1023, 767");
+}
+
+TEST(CursorService, WritesTakeTheNearestWholeNumberAHalfToEven) {
+    struct {
+        float v;
+        int expected;
+    } cases[] = {{2.5f, 2}, {3.5f, 4}, {0.5f, 0}, {1.5f, 2}, {2.49f, 2}, {2.51f, 3}, {-2.5f, -2}, {-3.5f, -4}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.v);
+        SpreadDesktop d;
+        d.Place(40, 50);
+        CMouse m(d);
+        m.SetX(tc.v);
+        EXPECT_EQ(XY(d.At()), std::make_pair(tc.expected, 50));
+        m.SetY(tc.v);
+        EXPECT_EQ(XY(d.At()), std::make_pair(tc.expected, tc.expected));
+        EXPECT_EQ(m.X(), static_cast<float>(tc.expected));
+    }
+}
+
+}  // namespace
+}  // namespace tav::testing

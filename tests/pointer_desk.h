@@ -1,0 +1,57 @@
+// A primary screen with further monitors around it: the pointer may stand at
+// negative positions or beyond the primary screen's right and bottom edges,
+// which the plain fake desktop never allows.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "fixture.h"
+#include "platform/fake/fake_desktop.h"
+
+namespace tav::testing {
+
+// Points compare and print well as pairs.
+inline std::pair<int, int> XY(Point p) { return {p.x, p.y}; }
+inline std::vector<std::pair<int, int>> XY(const std::vector<Point>& ps) {
+    std::vector<std::pair<int, int>> out;
+    for (Point p : ps) out.push_back(XY(p));
+    return out;
+}
+
+class SpreadDesktop : public fake::FakeDesktop {
+public:
+    // The whole desktop, all monitors together, in pixels.
+    int left = -1280, top = -1024, right = 3000, bottom = 3000;
+    void Place(int x, int y) {
+        at_.x = std::clamp(x, left, right - 1);
+        at_.y = std::clamp(y, top, bottom - 1);
+    }
+    Point At() const { return at_; }
+    bool GetCursorPos(Point& p) override {
+        ++cursorQueries;
+        if (refuseCursorQuery) return false;
+        p = at_;
+        return true;
+    }
+    void SetCursorPos(std::int32_t x, std::int32_t y) override {
+        Place(x, y);
+        moves.push_back(at_);
+    }
+
+private:
+    Point at_{};
+};
+
+// Starts the desk's window on another desktop than its own fake one.
+inline MainWindow& StartOn(Desk& desk, IDesktop& d) {
+    fake::FakeSystem& s = desk.sys;
+    desk.platform = std::make_unique<Platform>(Platform{d, s.store, s.shell, s.files, s.loop, s.hotkeys, s.host, s.locale});
+    desk.window = std::make_unique<MainWindow>(*desk.platform);
+    desk.window->StartUp();
+    return *desk.window;
+}
+
+}  // namespace tav::testing
