@@ -1,5 +1,9 @@
-#include "platform/win32/win32_services.h"
 #include "platform/win32/win32_text.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
 namespace tav::win32 {
 

@@ -3,14 +3,14 @@
 #include "app/main_window.h"
 #include "app/texts.h"
 #include "platform/win32/win32_resources.h"
-#include "platform/win32/win32_services.h"
+#include "platform/win32/win32_text.h"
 
 namespace tav::win32 {
 namespace {
 
 // Caption, system menu, sizable border and a minimize box; no maximize box:
 // the layout is fixed and would only look lost in a larger window.
-constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
 
 // Shared images are loaded once per size and live as long as the process, so
 // switching the picture back and forth allocates nothing.
@@ -33,10 +33,10 @@ Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
     wc.lpszClassName = kClassName;
     RegisterClassExW(&wc);
 
-    // The size is only a first guess here; FitClientArea makes it exact once
-    // the window knows its monitor's DPI and its menu bar's height.
+    // The system's default place and size for now; FitClientArea sets the size
+    // once the window knows its monitor's DPI and its menu bar's height.
     CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, Widen(texts::kWindowTitle).c_str(), kMainStyle,
-                    CW_USEDEFAULT, CW_USEDEFAULT, 657, 415, nullptr, BuildMenuBar(), instance, this);
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, BuildMenuBar(), instance, this);
     dpi_ = CurrentDpi();
     RebuildFonts();
     FitClientArea();
@@ -147,22 +147,6 @@ int Win32View::RunMessageLoop() {
         DispatchMessageW(&msg);
     }
     return static_cast<int>(msg.wParam);
-}
-
-std::wstring Win32View::Widen(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-    return wide;
-}
-
-std::string Win32View::Narrow(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
-    return utf8;
 }
 
 }  // namespace tav::win32

@@ -3,7 +3,9 @@
 // core's window host (icon, visibility, end of the program).
 #pragma once
 
-#include <windows.h>
+// The platform layer's one way into <windows.h> (it keeps the Win32 macros
+// off the names of the platform interfaces).
+#include "platform/win32/win32_services.h"
 
 #include <string>
 #include <vector>
@@ -18,8 +20,6 @@ struct LayoutEntry;
 }  // namespace tav
 
 namespace tav::win32 {
-
-class Win32Services;
 
 class Win32View final : public IWindowHost {
 public:
@@ -48,9 +48,6 @@ public:
     static constexpr int kMenuIdBase = 2000;
     static constexpr wchar_t kClassName[] = L"TavorinMainWindow";
 
-    static std::wstring Widen(const std::string& utf8);
-    static std::string Narrow(const std::wstring& wide);
-
 private:
     struct ViewControl {
         const LayoutEntry* entry = nullptr;
@@ -74,7 +71,7 @@ private:
     void Close();
 
     // win32_view_controls.cpp
-    HWND CreateChild(const LayoutEntry& e, int id);
+    HWND CreateChild(const LayoutEntry& e, int id, HFONT font);
     void Bind(ViewControl& vc);
     void ShowModelState(ViewControl& vc);
     void OnCommand(int id, int code, HWND from);

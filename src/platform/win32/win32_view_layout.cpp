@@ -6,6 +6,7 @@
 
 #include "app/layout.h"
 #include "platform/win32/win32_view.h"
+#include "platform/win32/win32_text.h"
 
 namespace tav::win32 {
 namespace {
@@ -57,7 +58,7 @@ HFONT NamedFont(const FontSpec& spec, UINT dpi) {
     const int height = -MulDiv(hundredths, static_cast<int>(dpi), 7200);
     return CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       Win32View::Widen(spec.face).c_str());
+                       Widen(spec.face).c_str());
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// tavorin.exe: builds the real platform around the main window model, runs
+// the start-up sequence and then the message loop until the program ends.
+#include "platform/win32/win32_services.h"  // first: it is how the platform layer includes <windows.h>
+
+#include <commctrl.h>
+
+#include "app/main_window.h"
+#include "platform/win32/win32_view.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    INITCOMMONCONTROLSEX icc{};
+    icc.dwSize = sizeof icc;
+    icc.dwICC = ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&icc);
+
+    // The window exists (hidden) before the services, which need its handle
+    // for timers, hotkeys and the tray; until Bind, their messages do nothing.
+    tav::win32::Win32View view(instance);
+    tav::win32::Win32Services services(view.Hwnd(), instance);
+    view.AttachServices(services);
+
+    tav::Platform platform{services.Desktop(), services.Store(), services.Shell(), services.Files(),
+                           services.Loop(),    services.Hotkeys(), view,          services.Locale()};
+    tav::MainWindow mainWindow(platform);
+    services.Bind(mainWindow);
+    view.CreateControls(mainWindow);
+
+    // Shows the window at its end, unless it is to start in the tray.
+    mainWindow.StartUp();
+    return view.RunMessageLoop();
+}

@@ -1,0 +1,68 @@
+#include "platform/win32/win32_services.h"
+#include "platform/win32/win32_text.h"
+
+namespace tav::win32 {
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+// The primary monitor's DPI. The process is per-monitor aware, so the screen
+// metrics are real pixels and the twips factor must follow the real DPI
+// (15 at 96 DPI, 10 at 144 DPI).
+UINT SystemDpi(int axis) {
+    using GetDpiForSystemFn = UINT(WINAPI*)();
+    // Windows 10 1607 and later; older systems answer through the screen DC.
+    static const auto getDpiForSystem = reinterpret_cast<GetDpiForSystemFn>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
+    UINT dpi = 0;
+    if (getDpiForSystem) {
+        dpi = getDpiForSystem();
+    } else if (HDC screen = GetDC(nullptr)) {
+        dpi = static_cast<UINT>(GetDeviceCaps(screen, axis));
+        ReleaseDC(nullptr, screen);
+    }
+    return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+bool Win32Desktop::GetCursorPos(Point& p) {
+    POINT pt{};
+    if (!::GetCursorPos(&pt)) return false;
+    p.x = pt.x;
+    p.y = pt.y;
+    return true;
+}
+
+void Win32Desktop::SetCursorPos(std::int32_t x, std::int32_t y) { ::SetCursorPos(x, y); }
+
+WindowHandle Win32Desktop::WindowFromPoint(std::int32_t x, std::int32_t y) {
+    return FromHwnd(::WindowFromPoint(POINT{x, y}));
+}
+
+WindowHandle Win32Desktop::GetParent(WindowHandle w) { return FromHwnd(::GetParent(ToHwnd(w))); }
+
+std::string Win32Desktop::GetWindowTitle(WindowHandle w, int limit) {
+    if (limit <= 0) return {};
+    std::wstring buffer(static_cast<std::size_t>(limit), L'\0');
+    const int n = GetWindowTextW(ToHwnd(w), buffer.data(), limit);
+    if (n <= 0) return {};
+    buffer.resize(static_cast<std::size_t>(n < limit ? n : limit - 1));
+    return Narrow(buffer);
+}
+
+void Win32Desktop::BringToForeground(WindowHandle w) { activator_.Activate(w); }
+
+void Win32Desktop::SetWindowOrder(WindowHandle w, WindowHandle insertAfter, std::uint32_t flags) {
+    SetWindowPos(ToHwnd(w), ToHwnd(insertAfter), 0, 0, 0, 0, flags);
+}
+
+double Win32Desktop::ScreenWidthTwips() { return GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixelX(); }
+
+double Win32Desktop::ScreenHeightTwips() { return GetSystemMetrics(SM_CYSCREEN) * TwipsPerPixelY(); }
+
+double Win32Desktop::TwipsPerPixelX() { return kTwipsPerInch / SystemDpi(LOGPIXELSX); }
+
+double Win32Desktop::TwipsPerPixelY() { return kTwipsPerInch / SystemDpi(LOGPIXELSY); }
+
+}  // namespace tav::win32

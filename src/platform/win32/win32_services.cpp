@@ -1,0 +1,65 @@
+#include "platform/win32/win32_services.h"
+
+#include "app/main_window.h"
+
+namespace tav::win32 {
+namespace {
+
+// The first character of a locale separator. The core takes single ASCII
+// characters; locales that group digits with a no-break or thin space get a
+// plain blank, which is what their users type.
+char LocaleSeparator(LCTYPE what, char fallback) {
+    wchar_t text[8] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, what, text, static_cast<int>(sizeof text / sizeof text[0])) <= 0)
+        return fallback;
+    const wchar_t c = text[0];
+    if (c > 0 && c < 0x80) return static_cast<char>(c);
+    if (c == 0x00A0 || c == 0x2007 || c == 0x2009 || c == 0x202F) return ' ';
+    return fallback;
+}
+
+}  // namespace
+
+Win32Services::Win32Services(HWND mainWindow, HINSTANCE instance)
+    : main_(mainWindow),
+      tray_(mainWindow, instance),
+      shell_(mainWindow, tray_),
+      loop_(mainWindow),
+      hotkeys_(mainWindow) {}
+
+NumberLocale Win32Services::Locale() {
+    NumberLocale locale;
+    locale.decimal = LocaleSeparator(LOCALE_SDECIMAL, '.');
+    locale.group = LocaleSeparator(LOCALE_STHOUSAND, ',');
+    return locale;
+}
+
+bool Win32Services::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (hwnd != main_) return false;
+    result = 0;
+    switch (message) {
+        case WM_TIMER:
+            if (wParam == Win32Tray::kRetryTimerId) {
+                tray_.OnRetryTimer();
+                return true;
+            }
+            if (!Win32EventLoop::IsCoreTimer(wParam)) return false;
+            if (window_ && loop_.IsRunning(static_cast<int>(wParam))) window_->OnTimer(static_cast<int>(wParam));
+            return true;
+        case WM_HOTKEY:
+            if (window_) window_->OnHotkey(HIWORD(lParam), Win32Hotkeys::ModifierState(LOWORD(lParam)));
+            return true;
+        case Win32Tray::kCallbackMessage:
+            if (window_) window_->OnTrayMouse(LOWORD(lParam));
+            return true;
+        default:
+            break;
+    }
+    if (message != 0 && message == tray_.TaskbarCreatedMessage()) {
+        tray_.OnTaskbarCreated();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tav::win32

@@ -1,0 +1,200 @@
+// The real desktop behind the platform interfaces: user32, shell32, the
+// registry and kernel32, reached through the wide calls only.
+//
+// Include this header before (or instead of) any other inclusion of
+// <windows.h>: it removes the few macros of <windows.h> that would rename the
+// platform interfaces' own members (MessageBox, CopyFile, DeleteFile, Yield).
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#undef MessageBox
+#undef CopyFile
+#undef DeleteFile
+#undef Yield
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/foreground_activator.h"
+#include "platform/platform.h"
+
+namespace tav {
+class MainWindow;
+}
+
+namespace tav::win32 {
+
+// User handles fit in 32 bits on 64-bit Windows too; they are sign-extended.
+inline HWND ToHwnd(WindowHandle h) { return reinterpret_cast<HWND>(static_cast<std::intptr_t>(h)); }
+inline WindowHandle FromHwnd(HWND w) { return static_cast<WindowHandle>(reinterpret_cast<std::intptr_t>(w)); }
+
+class Win32ForegroundApi final : public IForegroundApi {
+public:
+    bool SetForeground(WindowHandle w) override;
+    WindowHandle GetForeground() override;
+    bool IsWindowAlive(WindowHandle w) override;
+    bool IsHung(WindowHandle w) override;
+    std::uint32_t ThreadOf(WindowHandle w) override;
+    std::uint32_t CurrentThread() override;
+    bool AttachInput(std::uint32_t from, std::uint32_t to, bool attach) override;
+    void TapUnassignedKey() override;
+};
+
+class Win32Desktop final : public IDesktop {
+public:
+    bool GetCursorPos(Point& p) override;
+    void SetCursorPos(std::int32_t x, std::int32_t y) override;
+    WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) override;
+    WindowHandle GetParent(WindowHandle w) override;
+    std::string GetWindowTitle(WindowHandle w, int limit) override;
+    void BringToForeground(WindowHandle w) override;
+    void SetWindowOrder(WindowHandle w, WindowHandle insertAfter, std::uint32_t flags) override;
+    double ScreenWidthTwips() override;
+    double ScreenHeightTwips() override;
+    double TwipsPerPixelX() override;
+    double TwipsPerPixelY() override;
+
+private:
+    Win32ForegroundApi foregroundApi_;
+    ForegroundActivator activator_{foregroundApi_};
+};
+
+// HKCU\Software\Tavorin\<section>, one value per key.
+class Win32SettingsStore final : public ISettingsStore {
+public:
+    std::optional<std::string> Read(const std::string& section, const std::string& key) override;
+    void Write(const std::string& section, const std::string& key, const std::string& text) override;
+};
+
+// The notification-area icons, kept up across shell restarts and a taskbar
+// that is not there yet at logon.
+class Win32Tray {
+public:
+    static constexpr UINT kCallbackMessage = WM_APP + 1;
+    static constexpr UINT_PTR kRetryTimerId = 100;
+    static constexpr UINT kRetryIntervalMs = 1000;
+    static constexpr int kRetryLimit = 60;
+
+    Win32Tray(HWND mainWindow, HINSTANCE instance);
+    ~Win32Tray();
+    Win32Tray(const Win32Tray&) = delete;
+    Win32Tray& operator=(const Win32Tray&) = delete;
+
+    void Add(IconKind kind);
+    void Remove(IconKind kind);
+    // The shell's broadcast after it (re)started; 0 if it could not be registered.
+    UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
+    void OnTaskbarCreated();
+    void OnRetryTimer();
+
+private:
+    struct Entry {
+        bool wanted = false;  // added by the program and not removed since
+        bool shown = false;   // the shell has taken it
+        HICON icon = nullptr;
+        bool ownsIcon = false;
+    };
+
+    Entry& At(IconKind kind);
+    bool Notify(DWORD message, IconKind kind);
+    bool TryShow(IconKind kind);
+    bool ShowPending();  // true when every wanted icon is shown
+    void StartRetries();
+    void StopRetries();
+
+    HWND main_;
+    HINSTANCE instance_;
+    UINT taskbarCreated_;
+    std::array<Entry, 3> entries_{};
+    int retriesLeft_ = 0;
+    bool retrying_ = false;
+};
+
+class Win32Shell final : public IShell {
+public:
+    Win32Shell(HWND mainWindow, Win32Tray& tray) : main_(mainWindow), tray_(tray) {}
+    void MessageBox(const std::string& text) override;
+    void OpenAddress(const std::string& address) override;
+    void TrayAdd(IconKind icon) override { tray_.Add(icon); }
+    void TrayRemove(IconKind icon) override { tray_.Remove(icon); }
+
+private:
+    HWND main_;
+    Win32Tray& tray_;
+};
+
+class Win32Files final : public IFiles {
+public:
+    std::string GetEnv(const std::string& name) override;
+    bool CopyFile(const std::string& from, const std::string& to) override;
+    bool DeleteFile(const std::string& path) override;
+};
+
+class Win32EventLoop final : public IEventLoop {
+public:
+    // The core's timer ids; private timers of this layer use ids from 100.
+    static constexpr int kFirstCoreTimer = 1;
+    static constexpr int kLastCoreTimer = 4;
+
+    explicit Win32EventLoop(HWND mainWindow) : main_(mainWindow) {}
+    void Yield() override;
+    void WaitForEvent() override;
+    void StartTimer(int id, int intervalMs) override;
+    void StopTimer(int id) override;
+    static bool IsCoreTimer(WPARAM id) { return id >= kFirstCoreTimer && id <= kLastCoreTimer; }
+    bool IsRunning(int id) const;
+
+private:
+    HWND main_;
+    std::array<bool, kLastCoreTimer + 1> running_{};
+};
+
+class Win32Hotkeys final : public IHotkeys {
+public:
+    explicit Win32Hotkeys(HWND mainWindow) : main_(mainWindow) {}
+    bool RegisterCtrlShift(int id, char letter) override;
+    // MOD_* bits of a WM_HOTKEY -> the core's 1 = Shift, 2 = Ctrl, 4 = Alt.
+    static int ModifierState(UINT modBits);
+
+private:
+    HWND main_;
+};
+
+class Win32Services {
+public:
+    Win32Services(HWND mainWindow, HINSTANCE instance);
+
+    IDesktop& Desktop() { return desktop_; }
+    ISettingsStore& Store() { return store_; }
+    IShell& Shell() { return shell_; }
+    IFiles& Files() { return files_; }
+    IEventLoop& Loop() { return loop_; }
+    IHotkeys& Hotkeys() { return hotkeys_; }
+    NumberLocale Locale();
+
+    // Where timer ticks, hotkeys and tray callbacks go; until then they are dropped.
+    void Bind(tav::MainWindow& w) { window_ = &w; }
+    // Core timers, WM_HOTKEY, the tray callback and TaskbarCreated; true when handled.
+    bool HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+private:
+    HWND main_;
+    Win32Desktop desktop_;
+    Win32SettingsStore store_;
+    Win32Tray tray_;
+    Win32Shell shell_;
+    Win32Files files_;
+    Win32EventLoop loop_;
+    Win32Hotkeys hotkeys_;
+    tav::MainWindow* window_ = nullptr;
+};
+
+}  // namespace tav::win32

@@ -1,0 +1,53 @@
+// <windows.h> (through the services header) must come before <shellapi.h>.
+#include "platform/win32/win32_services.h"
+
+#include <shellapi.h>
+
+#include "app/texts.h"
+#include "platform/win32/win32_text.h"
+
+namespace tav::win32 {
+namespace {
+
+bool IsSlash(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// "C:\x", "\\server\share", "\x": already a full path, not one to resolve.
+bool IsAbsolutePath(const std::wstring& p) {
+    if (!p.empty() && IsSlash(p[0])) return true;
+    return p.size() >= 3 && p[1] == L':' && IsSlash(p[2]);
+}
+
+std::wstring ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);  // truncated: a long path
+    }
+    const auto slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+}  // namespace
+
+void Win32Shell::MessageBox(const std::string& text) {
+    MessageBoxW(main_, Widen(text).c_str(), Widen(texts::kAppTitle).c_str(), MB_OK);
+}
+
+// The help page ships beside the program, so a bare file name is taken from
+// the program's folder rather than from whatever the current folder is.
+void Win32Shell::OpenAddress(const std::string& address) {
+    if (address.empty()) return;
+    std::wstring target = Widen(address);
+    if (address.find("://") == std::string::npos && !IsAbsolutePath(target)) {
+        const std::wstring folder = ProgramFolder();
+        if (!folder.empty()) target = folder + L"\\" + target;
+    }
+    ShellExecuteW(nullptr, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace tav::win32

@@ -1,0 +1,209 @@
+// The child controls: created from the layout table, bound to the model in
+// both directions (onChanged -> control, user input -> model), and the lamps'
+// painting.
+#include "app/layout.h"
+#include "app/main_window.h"
+#include "platform/win32/win32_view.h"
+#include "platform/win32/win32_text.h"
+
+namespace tav::win32 {
+namespace {
+
+struct ChildClass {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ChildClass ClassFor(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Frame: return {L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS, 0};
+        case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+        case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+        // Not an auto box: the model decides the value, and 2 shows greyed.
+        case ControlKind::CheckBox: return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};
+        case ControlKind::TextBox: return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+        case ControlKind::Lamp: return {L"STATIC", SS_OWNERDRAW, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+int LineHeight(HWND window, HFONT font) {
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return tm.tmHeight;
+}
+
+std::wstring WindowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    const int n = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return text;
+}
+
+// The model object of a table entry, if it has one of the entry's kind.
+Control* ModelOf(MainWindow& w, const LayoutEntry& e) {
+    Control* c = w.c.Find(e.name);
+    if (!c) return nullptr;
+    switch (e.kind) {
+        case ControlKind::Label: return dynamic_cast<Label*>(c);
+        case ControlKind::Button: return dynamic_cast<Button*>(c);
+        case ControlKind::CheckBox: return dynamic_cast<CheckBox*>(c);
+        case ControlKind::TextBox: return dynamic_cast<TextBox*>(c);
+        case ControlKind::Lamp: return dynamic_cast<Lamp*>(c);
+        case ControlKind::Frame: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Win32View::CreateControls(MainWindow& w) {
+    window_ = &w;
+    const auto layout = WindowLayout();
+    controls_.assign(layout.size(), ViewControl{});
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        ViewControl& vc = controls_[i];
+        vc.entry = &layout[i];
+        vc.model = ModelOf(w, layout[i]);
+        vc.fontIndex = FontIndexFor(layout[i].font);
+        vc.hwnd = CreateChild(layout[i], kControlIdBase + static_cast<int>(i), fonts_[static_cast<std::size_t>(vc.fontIndex)].font);
+        Bind(vc);
+        ShowModelState(vc);
+    }
+}
+
+HWND Win32View::CreateChild(const LayoutEntry& e, int id, HFONT font) {
+    ChildClass cls = ClassFor(e.kind);
+    const RECT r = PlaceOf(e);
+    // A check box tall enough for two lines wraps its caption, as such boxes
+    // always did; a one-line box keeps its caption on one line even when the
+    // font is wider than the one the layout was drawn with.
+    if (e.kind == ControlKind::CheckBox && 2 * (r.bottom - r.top) >= 3 * LineHeight(hwnd_, font)) cls.style |= BS_MULTILINE;
+    HWND child = CreateWindowExW(cls.exStyle, cls.className, Widen(e.caption).c_str(), WS_CHILD | WS_VISIBLE | cls.style,
+                                 r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // A frame goes below everything it holds, so it can never paint over its
+    // contents; frames take no focus, so the Tab order stays the table's.
+    if (e.kind == ControlKind::Frame)
+        SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return child;
+}
+
+void Win32View::Bind(ViewControl& vc) {
+    if (!vc.model) return;
+    const std::size_t index = static_cast<std::size_t>(&vc - controls_.data());
+    vc.model->onChanged = [this, index](Control&) { ShowModelState(controls_[index]); };
+}
+
+void Win32View::ShowModelState(ViewControl& vc) {
+    if (!vc.model || !vc.hwnd) return;
+    switch (vc.entry->kind) {
+        case ControlKind::Label:
+            SetWindowTextW(vc.hwnd, Widen(static_cast<Label*>(vc.model)->Caption()).c_str());
+            break;
+        case ControlKind::Lamp:
+            InvalidateRect(vc.hwnd, nullptr, FALSE);
+            break;
+        case ControlKind::CheckBox:
+            // 0, 1, 2 are BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE.
+            SendMessageW(vc.hwnd, BM_SETCHECK, static_cast<WPARAM>(static_cast<CheckBox*>(vc.model)->Value()), 0);
+            break;
+        case ControlKind::TextBox: {
+            const std::wstring text = Widen(static_cast<TextBox*>(vc.model)->Text());
+            if (WindowText(vc.hwnd) == text) break;  // keeps the caret where the user left it
+            settingText_ = true;
+            SetWindowTextW(vc.hwnd, text.c_str());
+            settingText_ = false;
+            break;
+        }
+        case ControlKind::Frame:
+        case ControlKind::Button:
+            break;
+    }
+}
+
+void Win32View::PlaceControls() {
+    for (ViewControl& vc : controls_) {
+        if (!vc.hwnd) continue;
+        const RECT r = PlaceOf(*vc.entry);
+        MoveWindow(vc.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+        SendMessageW(vc.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(vc.fontIndex)].font), TRUE);
+    }
+}
+
+void Win32View::OnCommand(int id, int code, HWND from) {
+    if (!window_) return;
+    if (!from) {  // a menu item
+        const auto items = MenuItems();
+        const int index = id - kMenuIdBase;
+        if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
+        if (auto* item = dynamic_cast<MenuItem*>(window_->c.Find(items[static_cast<std::size_t>(index)].name))) item->Click();
+        return;
+    }
+    const int index = id - kControlIdBase;
+    if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) return;
+    ViewControl& vc = controls_[static_cast<std::size_t>(index)];
+    if (!vc.model || vc.hwnd != from) return;
+    switch (vc.entry->kind) {
+        case ControlKind::Button:
+            if (code == BN_CLICKED) static_cast<Button*>(vc.model)->Click();
+            break;
+        case ControlKind::CheckBox:
+            if (code == BN_CLICKED) static_cast<CheckBox*>(vc.model)->UserClick();
+            break;
+        case ControlKind::TextBox:
+            if (code == EN_CHANGE && !settingText_)
+                static_cast<TextBox*>(vc.model)->TextTypedByUser(Narrow(WindowText(vc.hwnd)));
+            else if (code == EN_KILLFOCUS)
+                PostMessageW(hwnd_, kMsgTextLostFocus, static_cast<WPARAM>(index), 0);
+            break;
+        default:
+            break;
+    }
+}
+
+// A box loses its focus for the program only when the focus moves on to
+// another control of this window. Switching to another application (which
+// the focus follower itself does all the time) or a message box of ours is
+// no reason to check and reset what the user is typing.
+void Win32View::OnTextLostFocus(std::size_t index) {
+    if (!window_ || index >= controls_.size()) return;
+    ViewControl& vc = controls_[index];
+    auto* box = dynamic_cast<TextBox*>(vc.model);
+    HWND focus = GetFocus();
+    if (!box || !focus || focus == vc.hwnd || !IsChild(hwnd_, focus)) return;
+    box->LostFocus();
+}
+
+void Win32View::DrawLamp(const DRAWITEMSTRUCT& dis) {
+    if (dis.CtlType != ODT_STATIC) return;
+    const int index = static_cast<int>(dis.CtlID) - kControlIdBase;
+    if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) return;
+    const auto* lamp = dynamic_cast<const Lamp*>(controls_[static_cast<std::size_t>(index)].model);
+    const Colour c = lamp ? lamp->Fill() : Colour{};
+    const COLORREF colour = RGB(c.r, c.g, c.b);
+
+    const RECT& r = dis.rcItem;
+    FillRect(dis.hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
+    // A circle, centred in the lamp's box: the box is wider than it is tall.
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    const int d = width < height ? width : height;
+    const int left = r.left + (width - d) / 2, top = r.top + (height - d) / 2;
+    HBRUSH brush = CreateSolidBrush(colour);
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ oldBrush = SelectObject(dis.hDC, brush);
+    HGDIOBJ oldPen = SelectObject(dis.hDC, pen);
+    Ellipse(dis.hDC, left, top, left + d, top + d);
+    SelectObject(dis.hDC, oldPen);
+    SelectObject(dis.hDC, oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
+}
+
+}  // namespace tav::win32
