@@ -120,6 +120,7 @@ const FallbackCase kFallbackCases[] = {
      {"set 10", "get", "tap", "set 10"}, true},
     {"no foreground window", true, true, false, 0, false,
      {"set 10", "get", "tap", "set 10"}, true},
+    {"already in front", false, false, false, 10, false, {"set 10", "get"}, true},
     {"everything refused", false, false, false, 5, false,
      {"set 10", "get", "attach 1>2", "set 10", "detach 1>2", "tap", "set 10"}, false},
 };

@@ -17,7 +17,11 @@ bool ForegroundActivator::Activate(WindowHandle w) {
         if (++r->plainRefusals < kRetryAfterRefusals) return false;
         r->plainRefusals = 0;
     }
-    if (ActivateAttached(w)) {
+    const WindowHandle foreground = api_.GetForeground();
+    // Already in front (a pinned window is asked for on every tick): nothing
+    // to get past, and nothing to remember against it.
+    if (foreground == w) return true;
+    if (ActivateAttached(w, foreground)) {
         Forget(w);
         return true;
     }
@@ -33,8 +37,7 @@ bool ForegroundActivator::Activate(WindowHandle w) {
 // Sharing the foreground thread's input state makes the system treat the
 // request as coming from the foreground. The threads are separated again at
 // once: left attached, a hang or a key state of one would reach the other.
-bool ForegroundActivator::ActivateAttached(WindowHandle w) {
-    const WindowHandle foreground = api_.GetForeground();
+bool ForegroundActivator::ActivateAttached(WindowHandle w, WindowHandle foreground) {
     // Attaching to a thread that does not answer can stall our own.
     if (foreground == 0 || api_.IsHung(foreground)) return false;
     const std::uint32_t to = api_.ThreadOf(foreground);

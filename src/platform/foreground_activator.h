@@ -45,7 +45,7 @@ public:
 
     explicit ForegroundActivator(IForegroundApi& api) : api_(api) {}
 
-    // True when the system accepted the request.
+    // True when the system accepted the request or w already is in front.
     bool Activate(WindowHandle w);
 
 private:
@@ -54,7 +54,7 @@ private:
         int plainRefusals = 0;
     };
 
-    bool ActivateAttached(WindowHandle w);
+    bool ActivateAttached(WindowHandle w, WindowHandle foreground);
     Refusing* FindRefusing(WindowHandle w);
     void Remember(WindowHandle w);
     void Forget(WindowHandle w);
