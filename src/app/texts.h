@@ -12,11 +12,12 @@ inline constexpr const char* kAppName = "Tavorin";
 // Fixed at build time; the help page ships next to the program.
 inline constexpr const char* kAboutAuthor = "The Tavorin developers";
 inline constexpr const char* kAboutEmail = "tavorin@example.org";
-inline constexpr const char* kAboutWebSite = "https://tavorin.example.org/";
+#define TAVORIN_WEB_SITE "https://tavorin.example.org/"
+inline constexpr const char* kAboutWebSite = TAVORIN_WEB_SITE;
 // A bare file name: the host opens tavorin.htm from the program's folder, so Help works
 // offline. A build may set an on-line address instead.
 inline constexpr const char* kHelpPageAddress = "tavorin.htm";
-inline constexpr const char* kWindowTitle = "Tavorin 2.1 - https://tavorin.example.org/";
+inline constexpr const char* kWindowTitle = "Tavorin 2.1 - " TAVORIN_WEB_SITE;
 
 inline constexpr const char* kAboutLine3 = "Written By: ";
 inline constexpr const char* kAboutLine4 = "Email: ";

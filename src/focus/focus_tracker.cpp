@@ -21,6 +21,12 @@ void FocusTracker::Tick() {
         step = 2;
         // A pinned window is pushed back to the front on every tick, moved or not.
         if (!w_.PinnedWindow.empty()) d.BringToForeground(ToInt32(w_.PinnedWindow, w_.p.locale));
+        // A tick that comes while another waits leaves the pointer to the
+        // first tick after that wait. Were it to start a wait of its own
+        // inside the first, every window the pointer crossed would stack one
+        // more wait, and as they unwound the oldest window would be activated
+        // last instead of the one under the pointer.
+        if (waiting_) return;
         step = 3;
         Point pt{};
         d.GetCursorPos(pt);
@@ -50,8 +56,13 @@ void FocusTracker::Tick() {
     } catch (const std::exception&) {
     }
 
+    struct WaitFlag {
+        bool& flag;
+        ~WaitFlag() { flag = false; }
+    } waitFlag{waiting_};
     try {
         if (HasNonBlank(title)) {
+            waiting_ = true;
             c().Timer2.SetEnabled(true);
             // Sleep on the queue between yields: a long calibrated delay costs
             // no CPU, and every other event is served meanwhile.

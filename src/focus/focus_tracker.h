@@ -19,6 +19,8 @@ public:
 private:
     Controls& c();
     MainWindow& w_;
+    // From the start of a wait on Timer2 until its activation is done.
+    bool waiting_ = false;
 };
 
 }  // namespace tav
