@@ -13,7 +13,10 @@ add_executable(tav_tests ${TAV_TEST_SOURCES})
 target_link_libraries(tav_tests PRIVATE tav_fake GTest::gtest GTest::gtest_main)
 gtest_discover_tests(tav_tests DISCOVERY_TIMEOUT 60)
 
+include(${CMAKE_SOURCE_DIR}/bench/bench.cmake)
+
 # End-to-end tests of the real exe under Wine, when its build is given.
 if(TAV_WIN64_DIR)
   include(${CMAKE_SOURCE_DIR}/e2e/e2e.cmake OPTIONAL)
+  include(${CMAKE_SOURCE_DIR}/e2e/install/install.cmake OPTIONAL)
 endif()

@@ -1,15 +1,21 @@
 ; Per-user installer: no administrator rights, everything under the user's
 ; own folders and HKCU. One installer per architecture.
-; makensis -DARCH=win64|win32 -DBUILDDIR=<dir with tavorin.exe> -DOUTFILE=<setup.exe> tavorin.nsi
+;   makensis -DARCH=win64|win32 -DVERSION=<major.minor> -DBUILDDIR=<absolute dir
+;            with tavorin.exe, tavorin.htm, icons\> -DOUTFILE=<setup.exe> tavorin.nsi
+; (makensis works in this script's folder, so relative paths are from here.)
 
 Unicode true
 !include "x64.nsh"
 !include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "WinMessages.nsh"
 
 !define PRODUCT "Tavorin"
-!define VERSION "2.1"
 !define UNINSTKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavorin"
 !define WINDOWCLASS "TavorinMainWindow"
+!ifndef ARCH | VERSION | BUILDDIR | OUTFILE
+  !error "give ARCH, VERSION, BUILDDIR and OUTFILE with -D"
+!endif
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -19,25 +25,33 @@ InstallDirRegKey HKCU "${UNINSTKEY}" "InstallLocation"
 SetCompressor /SOLID lzma
 Icon "${BUILDDIR}\icons\program.ico"
 UninstallIcon "${BUILDDIR}\icons\program.ico"
-VIProductVersion "2.1.0.0"
+VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "${PRODUCT}"
-VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
+VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup (${ARCH})"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "The Tavorin developers, MIT licence"
+VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 The Tavorin developers, MIT License"
 
 Page directory
 Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
-; A running copy holds its exe open: ask it to close first (closing removes
-; its tray icon and writes nothing).
+; A running copy holds its exe open. Closing it takes its tray icon down and
+; writes nothing; wait until it is gone, so the exe can be replaced or deleted.
 !macro CloseRunning
   FindWindow $0 "${WINDOWCLASS}"
   ${If} $0 <> 0
     SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=3000
-    Sleep 500
+    StrCpy $1 0
+    ${DoWhile} $1 < 50
+      Sleep 100
+      IntOp $1 $1 + 1
+      FindWindow $0 "${WINDOWCLASS}"
+      ${IfThen} $0 = 0 ${|} ${ExitDo} ${|}
+    ${Loop}
+    ; The window goes a moment before the process lets go of its file.
+    Sleep 300
   ${EndIf}
 !macroend
 
@@ -63,6 +77,8 @@ Section "Tavorin"
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\tavorin.exe" "" "$INSTDIR\tavorin.exe" 0
 
+  ; The user's Apps list (Settings, or Programs and Features).
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegStr HKCU "${UNINSTKEY}" "DisplayName" "${PRODUCT} ${VERSION}"
   WriteRegStr HKCU "${UNINSTKEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTKEY}" "Publisher" "The Tavorin developers"
@@ -72,22 +88,22 @@ Section "Tavorin"
   WriteRegStr HKCU "${UNINSTKEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTKEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTKEY}" "NoRepair" 1
-  WriteRegDWORD HKCU "${UNINSTKEY}" "EstimatedSize" 1024
+  WriteRegDWORD HKCU "${UNINSTKEY}" "EstimatedSize" $0
 SectionEnd
 
 Section "Uninstall"
   !insertmacro CloseRunning
   SetShellVarContext current
-  Delete "$INSTDIR\tavorin.exe"
+  ; The copy the launch-at-logon switch made ($SMSTARTUP is the folder the
+  ; program reaches through "%USERPROFILE%\Start Menu").
+  Delete "$SMSTARTUP\${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
+  RMDir "$SMPROGRAMS\${PRODUCT}"
+  Delete /REBOOTOK "$INSTDIR\tavorin.exe"
   Delete "$INSTDIR\tavorin.htm"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
-  RMDir "$SMPROGRAMS\${PRODUCT}"
-  ; The copy the launch-at-logon switch made.
-  Delete "$SMSTARTUP\${PRODUCT}.lnk"
-  Delete "$PROFILE\Start Menu\Programs\StartUp\${PRODUCT}.LNK"
+  RMDir /REBOOTOK "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTKEY}"
   ; A silent uninstall keeps the settings, as does answering Yes.
   MessageBox MB_YESNO|MB_ICONQUESTION "Keep your Tavorin settings for a later installation?" /SD IDYES IDYES keep

@@ -5,9 +5,18 @@
 #include <commctrl.h>
 
 #include "app/main_window.h"
+#include "platform/win32/win32_single_instance.h"
 #include "platform/win32/win32_view.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // A second start brings the running copy forward and ends here, before it
+    // has a window, a tray icon or a hotkey that would compete with the first.
+    tav::win32::Win32SingleInstance single;
+    if (single.AnotherIsRunning()) {
+        single.ShowRunningCopy();
+        return 0;
+    }
+
     INITCOMMONCONTROLSEX icc{};
     icc.dwSize = sizeof icc;
     icc.dwICC = ICC_STANDARD_CLASSES;
@@ -16,6 +25,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // The window exists (hidden) before the services, which need its handle
     // for timers, hotkeys and the tray; until Bind, their messages do nothing.
     tav::win32::Win32View view(instance);
+    tav::win32::Win32SingleInstance::AcceptShowRequests(view.Hwnd());
     tav::win32::Win32Services services(view.Hwnd(), instance);
     view.AttachServices(services);
 

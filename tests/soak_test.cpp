@@ -4,10 +4,15 @@
 // middle of a focus tick's wait. Checked all along: one tray icon, each
 // switch's caption agreeing with its timer, focus following the pointer, a
 // parked pointer coming back, no error box, and nothing that keeps growing.
+//
+// Every tick of the day runs (about two million). What keeps it fast is the
+// crowd: 15 to 40 windows open at a time, some 750 opened and closed over the
+// day, because each focus tick asks the simulated desktop for the window under
+// the pointer and that walks all of them. TAV_SOAK_SEED picks another day.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,7 +21,6 @@
 #include <malloc.h>
 #endif
 
-#include "app/conversions.h"
 #include "app/texts.h"
 #include "fixture.h"
 

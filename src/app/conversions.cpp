@@ -16,26 +16,38 @@ std::optional<double> ParseNumber(std::string_view text, const NumberLocale& loc
     size_t i = 0, n = text.size();
     while (i < n && IsBlank(text[i])) ++i;
     while (n > i && IsBlank(text[n - 1])) --n;
-    // Normalised copy for from_chars: sign, digits, '.', exponent. Small fixed
-    // buffer: anything longer than a double can say is still parsed, digits
-    // past the buffer only cost precision we would round away anyway.
-    char buf[64];
-    size_t len = 0;
-    auto put = [&](char c) {
-        if (len < sizeof buf) buf[len++] = c;
-    };
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
+    // Only significant digits are kept, with the power of ten they stand at:
+    // leading zeros carry no value however many there are. 768 digits decide
+    // the nearest double in every case; a non-zero digit beyond them can only
+    // break a tie, so it is kept as one sticky digit. A fixed buffer: no
+    // allocation, whatever the length of the text.
+    constexpr size_t kSignificant = 768;
+    char buf[kSignificant + 32];
+    size_t len = 0;
+    long long scale = 0;  // the value is digits x 10^scale
+    bool sticky = false;
+    auto digit = [&](char c, bool fraction) {
+        if (len == 0 && c == '0') {
+            if (fraction) --scale;
+        } else if (len < kSignificant) {
+            buf[len++] = c;
+            if (fraction) --scale;
+        } else {
+            if (!fraction) ++scale;
+            if (c != '0') sticky = true;
+        }
+    };
     int digits = 0;
-    int dropped = 0;  // integer digits that did not fit the buffer
     bool lastWasDigit = false;
     for (; i < n; ++i) {
         char c = text[i];
         if (c >= '0' && c <= '9') {
-            if (len < sizeof buf - 8) put(c); else ++dropped;
+            digit(c, false);
             ++digits;
             lastWasDigit = true;
         } else if (c == loc.group && c != loc.decimal && lastWasDigit) {
@@ -46,42 +58,36 @@ std::optional<double> ParseNumber(std::string_view text, const NumberLocale& loc
         }
     }
     if (i < n && text[i] == loc.decimal) {
-        ++i;
-        bool point = false;
-        for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-            if (!point) {
-                put('.');
-                point = true;
-            }
-            if (len < sizeof buf - 8) put(text[i]);
+        for (++i; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+            digit(text[i], true);
             ++digits;
         }
     }
     if (digits == 0) return std::nullopt;
-    long long exponent = dropped;
+    long long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
         ++i;
         bool expNegative = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) expNegative = text[i++] == '-';
         if (i >= n || text[i] < '0' || text[i] > '9') return std::nullopt;
-        long long e = 0;
         for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
-            if (e < 100000) e = e * 10 + (text[i] - '0');
-        exponent += expNegative ? -e : e;
+            if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+        if (expNegative) exponent = -exponent;
     }
     if (i != n) return std::nullopt;
-    if (exponent != 0) {
-        std::string_view e = "e";
-        for (char c : e) put(c);
-        char eb[24];
-        auto r = std::to_chars(eb, eb + sizeof eb, exponent);
-        for (char* p = eb; p < r.ptr; ++p) put(*p);
+    if (len == 0) return negative ? -0.0 : 0.0;
+    if (sticky) {
+        buf[len++] = '1';
+        --scale;
     }
+    buf[len++] = 'e';
+    const long long power = exponent + scale;
+    auto end = std::to_chars(buf + len, buf + sizeof buf, power).ptr;
     double v = 0;
-    auto res = std::from_chars(buf, buf + len, v);
+    auto res = std::from_chars(buf, end, v);
     if (res.ec == std::errc::result_out_of_range) {
         // Too large to hold: an overflow for every reader; too small: zero.
-        v = exponent > 0 ? HUGE_VAL : 0.0;
+        v = static_cast<long long>(len) + power > 0 ? HUGE_VAL : 0.0;
     } else if (res.ec != std::errc()) {
         return std::nullopt;
     }

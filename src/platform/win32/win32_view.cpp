@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/texts.h"
 #include "platform/win32/win32_resources.h"
+#include "platform/win32/win32_single_instance.h"
 #include "platform/win32/win32_text.h"
 
 namespace tav::win32 {
@@ -58,6 +59,13 @@ LRESULT CALLBACK Win32View::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 }
 
 LRESULT Win32View::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+    // Another start of the program: the user wants this window, in front.
+    if (msg != 0 && msg == Win32SingleInstance::ShowRequestMessage()) {
+        SetVisible(true);
+        if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+        SetForegroundWindow(hwnd_);
+        return 0;
+    }
     switch (msg) {
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));

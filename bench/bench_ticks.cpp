@@ -1,0 +1,213 @@
+// Drives the timer ticks of a main window on the simulated desktop, one
+// scenario per run. Under callgrind (started with --collect-atstart=no) the
+// collection is toggled around each measured tick only, so the count holds
+// the tick and nothing of the set-up or of the pointer moves between ticks.
+// Heap allocations are counted over the same ticks.
+//
+//   tav_bench list            scenario names, timers and states, tab-separated
+//   tav_bench NAME [TICKS]    runs one scenario (default 20000 ticks)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "alloc_counter.h"
+#include "app/conversions.h"
+#include "app/main_window.h"
+#include "platform/fake/fake_services.h"
+
+#ifdef TAV_HAVE_CALLGRIND
+#include <valgrind/callgrind.h>
+#define TAV_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define TAV_TOGGLE_COLLECT() ((void)0)
+#endif
+
+namespace tav::bench {
+namespace {
+
+// A small desktop: an editor with a pane (so a change walks one parent up)
+// and a browser beside it. Few windows keep the simulated lookups cheap, so
+// the counts are mostly the program's own.
+struct Bench {
+    fake::FakeSystem sys;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<MainWindow> window;
+    WindowHandle editor = 0, pane = 0, browser = 0;
+
+    Bench() {
+        sys.loop.onTimer = [this](int id) { window->OnTimer(id); };
+        sys.desktop.SetScreen(1024, 768);
+        editor = sys.desktop.AddWindow("Editor", 0, 0, 512, 768);
+        pane = sys.desktop.AddWindow("", 8, 40, 504, 760, editor);
+        browser = sys.desktop.AddWindow("Browser", 512, 0, 1024, 768);
+        sys.desktop.MovePointer(300, 300);
+    }
+    void Start(std::initializer_list<std::pair<const char*, const char*>> startup, bool focusing) {
+        for (const auto& [key, value] : startup) sys.store.Set("startup", key, value);
+        sys.store.Set("disabled", "disabled", focusing ? "0" : "1");
+        platform = std::make_unique<Platform>(sys.MakePlatform());
+        window = std::make_unique<MainWindow>(*platform);
+        window->StartUp();
+        sys.loop.Advance(1000);
+    }
+    MainWindow& w() { return *window; }
+    void Pointer(int x, int y) { sys.desktop.MovePointer(x, y); }
+    void Type(TextBox& box, const char* text) {
+        box.TextTypedByUser(text);
+        box.LostFocus();
+    }
+    // From here on only the measured calls tick: the simulated loop stops
+    // scheduling the polling timers, while their model timers stay enabled.
+    // Timer2 stays with the loop, because the focus tick's wait needs it.
+    void Detach(long ticks) {
+        for (int id : {kTimerFocus, kTimerWrap, kTimerHide}) sys.loop.StopTimer(id);
+        // The fake records every pointer move and foreground request; room
+        // made now keeps its own bookkeeping out of the allocation count.
+        sys.desktop.moves.reserve(static_cast<size_t>(ticks) * 8 + 16);
+        sys.desktop.foregroundRequests.reserve(static_cast<size_t>(ticks) * 2 + 16);
+    }
+};
+
+struct Scenario {
+    const char* name;
+    const char* timer;
+    const char* state;
+    int timerId;                       // 0: no tick (measures the toggles alone)
+    void (*prepare)(Bench&, long);     // set-up, not measured
+    void (*before)(Bench&, long);      // before each tick, not measured
+    void (*after)(Bench&, long);       // after each tick, not measured
+    // What each round must do on the desktop; a scenario that silently took
+    // another path would measure the wrong thing.
+    int foregroundPerRound, movesPerRound;
+};
+
+void Nothing(Bench&, long) {}
+
+void FocusOn(Bench& b, long ticks) {
+    b.Start({}, true);  // the pointer rests on the pane: the editor is active
+    b.Detach(ticks);
+}
+
+void FocusPinned(Bench& b, long ticks) {
+    b.Start({}, true);
+    b.w().OnHotkey('A', 3);  // pins the editor, the window under the pointer
+    b.Detach(ticks);
+}
+
+void FocusBetweenWindows(Bench& b, long i) { b.Pointer(i % 2 ? 300 : 700, 300); }
+
+void WrapOn(Bench& b, long ticks) {
+    b.Start({{"mousewrap", "1"}}, false);
+    b.Detach(ticks);
+    b.w().OnTimer(kTimerWrap);
+}
+
+void WrapMoveInside(Bench& b, long i) { b.Pointer(300 + static_cast<int>(i % 2), 300); }
+void WrapMoveToLeftEdge(Bench& b, long i) { b.Pointer(0, 300 + static_cast<int>(i % 2)); }
+
+void ParkingWatching(Bench& b, long ticks) {
+    b.Start({{"idel", "1"}}, false);
+    b.Type(b.w().c.Text2, "100000");  // a threshold no run reaches
+    b.Detach(ticks);
+    b.w().OnTimer(kTimerHide);
+}
+
+void ParkingParked(Bench& b, long ticks) {
+    b.Start({{"idel", "1"}}, false);
+    b.Type(b.w().c.Text2, "0");
+    b.Detach(ticks);
+    b.w().OnTimer(kTimerHide);
+    b.w().OnTimer(kTimerHide);  // rested once: parked
+}
+
+void ParkingMoveInside(Bench& b, long i) { b.Pointer(300 + static_cast<int>(i % 2), 300); }
+void UserMovesParkedPointer(Bench& b, long i) { b.Pointer(200 + static_cast<int>(i % 2) * 10, 200); }
+// Back to parked: the restored pointer is seen as one more move, then rests.
+void ParkAgain(Bench& b, long) {
+    b.w().OnTimer(kTimerHide);
+    b.w().OnTimer(kTimerHide);
+}
+
+const Scenario kScenarios[] = {
+    {"null", "-", "collection toggles alone (subtracted)", 0, FocusOn, Nothing, Nothing, 0, 0},
+    {"focus-rest", "focus (TimerFocus)", "at rest", kTimerFocus, FocusOn, Nothing, Nothing, 0, 0},
+    {"focus-rest-pinned", "focus (TimerFocus)", "at rest, a window pinned", kTimerFocus, FocusPinned, Nothing,
+     Nothing, 1, 0},
+    {"focus-change", "focus (TimerFocus)", "on change (with its 1 ms Timer2 wait)", kTimerFocus, FocusOn,
+     FocusBetweenWindows, Nothing, 1, 0},
+    {"wrap-rest", "wrap (TimerWrap)", "at rest", kTimerWrap, WrapOn, Nothing, Nothing, 0, 0},
+    {"wrap-change", "wrap (TimerWrap)", "on change, inside the screen", kTimerWrap, WrapOn, WrapMoveInside,
+     Nothing, 0, 0},
+    {"wrap-edge", "wrap (TimerWrap)", "on change, at the left edge (wraps)", kTimerWrap, WrapOn,
+     WrapMoveToLeftEdge, Nothing, 0, 2},
+    {"park-rest", "parking (TimerHide)", "at rest, counting", kTimerHide, ParkingWatching, Nothing, Nothing, 0, 0},
+    {"park-rest-parked", "parking (TimerHide)", "at rest, parked (parks again)", kTimerHide, ParkingParked,
+     Nothing, Nothing, 0, 2},
+    {"park-change", "parking (TimerHide)", "on change, counting", kTimerHide, ParkingWatching,
+     ParkingMoveInside, Nothing, 0, 0},
+    // Each round: the restore (measured), then a move back and a park again.
+    {"park-restore", "parking (TimerHide)", "on change, parked (restores)", kTimerHide, ParkingParked,
+     UserMovesParkedPointer, ParkAgain, 0, 4},
+};
+
+int Run(const Scenario& s, long ticks) {
+    Bench b;
+    s.prepare(b, ticks);
+    // The set-up builds a whole window: if the counter saw nothing there, it
+    // is not counting, and a zero below would prove nothing.
+    if (allocations == 0) {
+        std::fprintf(stderr, "%s: the allocation counter is not counting\n", s.name);
+        return 1;
+    }
+    long long allocs = 0;
+    const size_t foreground0 = b.sys.desktop.foregroundRequests.size(), moves0 = b.sys.desktop.moves.size();
+    for (long i = 0; i < ticks; ++i) {
+        s.before(b, i);
+        long long before = allocations;
+        TAV_TOGGLE_COLLECT();
+        if (s.timerId != 0) b.w().OnTimer(s.timerId);
+        TAV_TOGGLE_COLLECT();
+        allocs += allocations - before;
+        s.after(b, i);
+    }
+    const size_t foreground = b.sys.desktop.foregroundRequests.size() - foreground0;
+    const size_t moves = b.sys.desktop.moves.size() - moves0;
+    std::printf("scenario %s ticks %ld allocations %lld foreground-requests %zu pointer-moves %zu\n", s.name, ticks,
+                allocs, foreground, moves);
+    if (!b.sys.shell.messages.empty()) {
+        std::fprintf(stderr, "%s: unexpected message box: %s\n", s.name, b.sys.shell.messages.back().c_str());
+        return 1;
+    }
+    const auto rounds = static_cast<size_t>(ticks);
+    if (foreground != rounds * static_cast<size_t>(s.foregroundPerRound) ||
+        moves != rounds * static_cast<size_t>(s.movesPerRound)) {
+        std::fprintf(stderr, "%s: expected %d foreground requests and %d pointer moves per round\n", s.name,
+                     s.foregroundPerRound, s.movesPerRound);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace tav::bench
+
+int main(int argc, char** argv) {
+    using tav::bench::kScenarios;
+    if (argc >= 2 && std::strcmp(argv[1], "list") == 0) {
+        for (const auto& s : kScenarios) std::printf("%s\t%s\t%s\n", s.name, s.timer, s.state);
+        return 0;
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s list | NAME [TICKS]\n", argv[0]);
+        return 2;
+    }
+    long ticks = argc >= 3 ? std::strtol(argv[2], nullptr, 10) : 20000;
+    if (ticks <= 0) ticks = 20000;
+    for (const auto& s : kScenarios)
+        if (std::strcmp(s.name, argv[1]) == 0) return tav::bench::Run(s, ticks);
+    std::fprintf(stderr, "unknown scenario %s\n", argv[1]);
+    return 2;
+}
