@@ -54,7 +54,18 @@ std::string Win32Desktop::GetWindowTitle(WindowHandle w, int limit) {
 void Win32Desktop::BringToForeground(WindowHandle w) { activator_.Activate(w); }
 
 void Win32Desktop::SetWindowOrder(WindowHandle w, WindowHandle insertAfter, std::uint32_t flags) {
-    SetWindowPos(ToHwnd(w), ToHwnd(insertAfter), 0, 0, 0, 0, flags);
+    HWND hwnd = ToHwnd(w);
+    if (insertAfter == kHwndBottom) {
+        // "Send back" must leave the window behind all others. A move to the
+        // bottom that also activates it raises it again (to the top of its
+        // band, and under Wine it even stays topmost), so the window first
+        // leaves the topmost band and then goes down without activation.
+        const UINT quiet = static_cast<UINT>(flags) | SWP_NOACTIVATE;
+        SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, quiet);
+        SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, quiet);
+        return;
+    }
+    SetWindowPos(hwnd, ToHwnd(insertAfter), 0, 0, 0, 0, flags);
 }
 
 double Win32Desktop::ScreenWidthTwips() { return GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixelX(); }

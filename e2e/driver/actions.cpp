@@ -1,0 +1,257 @@
+// What the user does: move the pointer, click, press keys, type; what other
+// programs do to windows; and what a test sets up: registry values, files.
+// Input is real wherever a user would give it (keys and buttons through
+// SendInput, the pointer through the X server), and the pointer only ever
+// moves to absolute spots.
+//   move x y                   the pointer
+//   click <ctl>                a left click at the centre of a control (refused when covered)
+//   clickat x y, rclickat x y  a left or right click at a screen point (the tray icon)
+//   press <ctl>                BM_CLICK: a click that leaves the pointer where it is
+//   type <ctl> <text> <ctl2>   click into a text box, type, click <ctl2> so the box loses the focus
+//   keys ctrl+shift+f          a key combination
+//   menu <item>, close         a menu item (its name in the menu table), the close box
+//   activate <title>           another program takes the foreground
+//   place <title> top|bottom|topmost|notopmost [activate]   another program reorders a window
+//   msgbox-ok                  press OK in the program's message box
+//   reg-set <section> <key> <text>, reg-reset              the program's settings
+//   mkfile <path> [text], mkdir <path>, rm <path>           paths with %VARS%
+//   sleep ms, dump
+
+#include <cctype>
+#include <functional>
+
+#include "driver.h"
+// After <windows.h>, which it needs.
+#include <shlobj.h>
+
+namespace e2e {
+namespace {
+
+const Args* current = nullptr;
+
+const std::string& Arg(std::size_t k) {
+    if (k >= current->size()) Fail((*current)[0] + ": missing argument " + std::to_string(k));
+    return (*current)[k];
+}
+
+void SendOne(INPUT in) {
+    if (SendInput(1, &in, sizeof in) != 1) Fail("SendInput refused an event");
+    Sleep(15);
+}
+
+void Key(WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendOne(in);
+}
+
+void Button(DWORD flags) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;  // no MOUSEEVENTF_MOVE: the press happens where the pointer is
+    SendOne(in);
+}
+
+bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+
+// Under Wine the pointer is moved through the X server, as a mouse would move
+// it. Wine's own SetCursorPos grabs the X pointer around its warp, and the
+// crossing events of that grab make the virtual desktop put the old position
+// back into Wine a moment later; Wine then believes the pointer is where it
+// is not, and skips the program's next warp to that spot. The X root is the
+// 1024x768 virtual desktop, so X and Windows coordinates are the same.
+// Wine starts a Unix program without a handle to wait on: the caller watches
+// for the effect instead.
+bool StartXdotool(const std::wstring& args) {
+    static const bool available = GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
+    if (!available) return false;
+    std::wstring cmd = L"Z:\\usr\\bin\\xdotool " + args;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    if (pi.hThread) CloseHandle(pi.hThread);
+    if (pi.hProcess) CloseHandle(pi.hProcess);
+    return true;
+}
+
+// Once Wine reports the pointer at the spot, SetCursorPos to the same spot
+// costs nothing if Wine's copy is right and mends it if not (its warp then
+// starts where the X pointer already is). A pointer that never reads back at
+// the spot has been moved on by the program (wrap, parking): not ours to undo.
+void MovePointer(POINT p) {
+    const std::wstring args = L"mousemove " + std::to_wstring(p.x) + L" " + std::to_wstring(p.y);
+    if (!StartXdotool(args)) {
+        if (!SetCursorPos(p.x, p.y)) Fail("cannot move the pointer to " + PointText(p));
+        return;
+    }
+    for (long long start = NowMs(); NowMs() - start < 1000; Sleep(2)) {
+        POINT now{};
+        GetCursorPos(&now);
+        if (Same(now, p)) {
+            SetCursorPos(p.x, p.y);
+            return;
+        }
+    }
+}
+
+void ClickAt(POINT p, bool right = false) {
+    MovePointer(p);
+    Sleep(30);
+    Button(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    Sleep(30);
+    Button(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+}
+
+// A user can only click what is visible: refuse a control that another window covers.
+void ClickControl(HWND c) {
+    HWND root = GetAncestor(c, GA_ROOT);
+    if (!IsWindowVisible(c) || !IsWindowVisible(root)) Fail("cannot click " + Describe(c) + ": not visible");
+    POINT p = CentreOf(c);
+    HWND at = GetAncestor(WindowFromPoint(p), GA_ROOT);
+    if (at != root) Fail("cannot click " + Describe(c) + " at " + PointText(p) + ": covered by " + Describe(at));
+    ClickAt(p);
+}
+
+HWND FocusOf(HWND main) {
+    GUITHREADINFO gi{};
+    gi.cbSize = sizeof gi;
+    GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &gi);
+    return gi.hwndFocus;
+}
+
+void WaitFor(const std::string& what, int timeoutMs, const std::function<bool()>& done) {
+    for (long long start = NowMs(); !done(); Sleep(10))
+        if (NowMs() - start > timeoutMs) Fail("timed out after " + std::to_string(timeoutMs) + "ms waiting for " + what);
+}
+
+void TypeText(const std::string& text) {
+    for (wchar_t ch : Wide(text)) {
+        SHORT scan = VkKeyScanW(ch);
+        if (scan == -1) Fail("no key types " + Quote(Utf8(std::wstring(1, ch))));
+        WORD vk = LOBYTE(scan);
+        bool shift = (HIBYTE(scan) & 1) != 0;
+        if (shift) Key(VK_SHIFT, false);
+        Key(vk, false);
+        Key(vk, true);
+        if (shift) Key(VK_SHIFT, true);
+    }
+}
+
+// "ctrl+shift+f": modifiers down in order, the key, then everything up in reverse.
+void Chord(const std::string& combo) {
+    std::vector<WORD> keys;
+    std::size_t pos = 0;
+    while (pos <= combo.size()) {
+        std::size_t end = combo.find('+', pos);
+        if (end == std::string::npos) end = combo.size();
+        std::string part = combo.substr(pos, end - pos);
+        for (auto& ch : part) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (part == "ctrl") keys.push_back(VK_CONTROL);
+        else if (part == "shift") keys.push_back(VK_SHIFT);
+        else if (part == "alt") keys.push_back(VK_MENU);
+        else if (part.size() == 1 && std::isalnum(static_cast<unsigned char>(part[0])))
+            keys.push_back(static_cast<WORD>(std::toupper(static_cast<unsigned char>(part[0]))));
+        else Fail("unknown key " + Quote(part));
+        pos = end + 1;
+    }
+    for (WORD k : keys) Key(k, false);
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) Key(*it, true);
+}
+
+void WriteFileAt(const std::string& path, const std::string& content) {
+    std::wstring w = Wide(ExpandEnv(path));
+    std::wstring dir = w.substr(0, w.find_last_of(L'\\'));
+    int rc = SHCreateDirectoryExW(nullptr, dir.c_str(), nullptr);
+    if (rc != ERROR_SUCCESS && rc != ERROR_ALREADY_EXISTS && rc != ERROR_FILE_EXISTS)
+        Fail("cannot create folder " + Quote(Utf8(dir)));
+    HANDLE f = CreateFileW(w.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) Fail("cannot create " + Quote(Utf8(w)));
+    DWORD written = 0;
+    WriteFile(f, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    CloseHandle(f);
+}
+
+}  // namespace
+
+void RunAction(const Args& cmd) {
+    current = &cmd;
+    const std::string& verb = cmd[0];
+    std::string done = "OK";
+    for (const auto& a : cmd) done += " " + a;
+    const long long start = NowMs();
+
+    if (verb == "move") {  // move x y
+        MovePointer(POINT{ToInt(Arg(1)), ToInt(Arg(2))});
+    } else if (verb == "click") {  // click <control>: a real left click at its centre
+        ClickControl(FindControl(Arg(1)));
+    } else if (verb == "clickat" || verb == "rclickat") {  // clickat x y
+        ClickAt(POINT{ToInt(Arg(1)), ToInt(Arg(2))}, verb == "rclickat");
+    } else if (verb == "press") {  // press <control>: BM_CLICK, for a click that must not move the pointer
+        DWORD_PTR r = 0;
+        if (!SendMessageTimeoutW(FindControl(Arg(1)), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &r))
+            Fail("no answer to BM_CLICK");
+    } else if (verb == "menu") {  // menu <item name>: as if chosen from the menu bar
+        if (!PostMessageW(RequireMainWindow(), WM_COMMAND, MAKEWPARAM(MenuId(Arg(1)), 0), 0)) Fail("cannot post");
+    } else if (verb == "close") {  // the title bar's close box
+        if (!PostMessageW(RequireMainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0)) Fail("cannot post");
+    } else if (verb == "keys") {  // keys ctrl+shift+f
+        Chord(Arg(1));
+    } else if (verb == "type") {  // type <text box> <text> <control to click afterwards>
+        HWND main = RequireMainWindow();
+        HWND box = FindControl(Arg(1)), next = FindControl(Arg(3));
+        std::string text = Unescape(Arg(2));
+        ClickControl(box);
+        WaitFor("the focus in " + Arg(1), 2000, [&] { return FocusOf(main) == box; });
+        DWORD_PTR r = 0;
+        SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 2000, &r);
+        TypeText(text);
+        WaitFor(Arg(1) + " to read " + Quote(text), 2000, [&] { return WindowText(box) == text; });
+        ClickControl(next);
+        WaitFor("the focus in " + Arg(3), 2000, [&] { return FocusOf(main) == next; });
+    } else if (verb == "activate") {  // another application takes the foreground
+        HWND w = FindTopLevel(Unescape(Arg(1)));
+        if (!w) Fail("no window titled " + Quote(Arg(1)));
+        SetForegroundWindow(w);
+    } else if (verb == "place") {  // place <title> top|bottom|topmost|notopmost [activate]: another program reorders
+        HWND w = FindTopLevel(Unescape(Arg(1)));
+        if (!w) Fail("no window titled " + Quote(Arg(1)));
+        const std::string& where = Arg(2);
+        HWND after = where == "top" ? HWND_TOP : where == "bottom" ? HWND_BOTTOM
+                   : where == "topmost" ? HWND_TOPMOST : where == "notopmost" ? HWND_NOTOPMOST : nullptr;
+        if (!after && where != "top") Fail("place: unknown position " + Quote(where));
+        const UINT activate = cmd.size() > 3 && cmd[3] == "activate" ? 0 : SWP_NOACTIVATE;
+        SetWindowPos(w, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | activate);
+    } else if (verb == "msgbox-ok") {
+        HWND box = FindMessageBox();
+        if (!box) Fail("no message box captioned \"Tavorin 2.1\"");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+        WaitFor("the message box to close", 3000, [&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    } else if (verb == "reg-set") {  // reg-set <section> <key> <text>
+        SetRegistryValue(Arg(1), Arg(2), Unescape(Arg(3)));
+    } else if (verb == "reg-reset") {
+        DeleteProgramSettings();
+    } else if (verb == "mkfile") {  // mkfile <path with %VARS%> [content]
+        WriteFileAt(Arg(1), cmd.size() > 2 ? Unescape(cmd[2]) : "e2e shortcut");
+    } else if (verb == "mkdir") {
+        int rc = SHCreateDirectoryExW(nullptr, Wide(ExpandEnv(Arg(1))).c_str(), nullptr);
+        if (rc != ERROR_SUCCESS && rc != ERROR_ALREADY_EXISTS && rc != ERROR_FILE_EXISTS) Fail("cannot create folder");
+    } else if (verb == "rm") {  // rm <path>: a missing file is fine
+        std::wstring w = Wide(ExpandEnv(Arg(1)));
+        if (!DeleteFileW(w.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
+            Fail("cannot delete " + Quote(Utf8(w)));
+    } else if (verb == "sleep") {
+        Sleep(static_cast<DWORD>(ToInt(Arg(1))));
+    } else if (verb == "dump") {
+        DumpDesktop();
+        return;
+    } else {
+        Fail("unknown command " + Quote(verb));
+    }
+    Print(done + " took=" + std::to_string(NowMs() - start) + "ms");
+}
+
+}  // namespace e2e

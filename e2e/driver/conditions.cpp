@@ -1,0 +1,309 @@
+// Conditions on what the user and other programs can see, polled every 10 ms.
+//   wait <timeout-ms> [--min ms] [--ping ms] [--seen value] <condition>
+//       until the condition holds (with --seen: only after that value was observed)
+//   hold <ms> [--ping ms] <condition>   the condition holds at every poll for that long
+//   show <condition>                    print what the condition observes now
+// Times count from the start of the action just before in the same run, so
+// "move ... + wait 400 fg X" means within 400 ms of the move. --min fails a
+// condition met too early; --ping requires the main window to answer WM_NULL
+// within that many ms at every poll.
+// Conditions (<ctl> is a layout name such as Check4; @main is the main window):
+//   fg <title|@main>                 the foreground window's title
+//   window <title|@main> exists|absent|visible|hidden
+//   text <ctl|@main> <text>, text~ <ctl|@main> <regex>     WM_GETTEXT
+//   check <ctl> 0|1|2                BM_GETCHECK
+//   pixel <ctl> r,g,b                the screen at the control's centre, if uncovered
+//   reg <section> <key> <text|<absent>>, regall "<section/key=value ...>"
+//   cursor x,y                       the pointer
+//   topmost <title> 0|1, above <upper title> <lower title>   WS_EX_TOPMOST, z-order
+//   msgbox <text>, msgbox~ <regex>, msgbox-has <text with %VARS%>, nomsgbox
+//   file <path> exists|absent, filetext <path> <text>       paths with %VARS%
+//   bits 32|64                       the main window's process
+//   proc <exe name> running|gone
+#include <algorithm>
+#include <functional>
+#include <regex>
+
+#include "driver.h"
+
+namespace e2e {
+namespace {
+
+struct Condition {
+    std::string text;  // as written, for the report
+    std::function<std::string()> observe;
+    std::function<bool(const std::string&)> holds;
+};
+
+// Anything that cannot be looked at yet (no window, no control) is an
+// observation too: a wait goes on, and the report shows why it failed.
+std::string Safely(const std::function<std::string()>& f) {
+    try {
+        return f();
+    } catch (const Failure& e) {
+        return "<" + e.message + ">";
+    }
+}
+
+std::string Pixel(const std::string& ref) {
+    HWND c = FindControl(ref);
+    HWND root = GetAncestor(c, GA_ROOT);
+    if (!IsWindowVisible(root)) return "<window hidden>";
+    POINT p = CentreOf(c);
+    HWND at = GetAncestor(WindowFromPoint(p), GA_ROOT);
+    if (at != root) return "<covered by " + Describe(at) + ">";
+    HDC dc = GetDC(nullptr);
+    COLORREF col = GetPixel(dc, p.x, p.y);
+    ReleaseDC(nullptr, dc);
+    if (col == CLR_INVALID) return "<no pixel at " + PointText(p) + ">";
+    return std::to_string(GetRValue(col)) + "," + std::to_string(GetGValue(col)) + "," + std::to_string(GetBValue(col));
+}
+
+std::string WindowState(const std::string& title) {
+    HWND w = FindTopLevel(title);
+    if (!w) return "absent";
+    return IsWindowVisible(w) ? "visible" : "hidden";
+}
+
+std::string SortedItems(const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t pos = 0;
+    while (pos < list.size()) {
+        std::size_t end = list.find(' ', pos);
+        if (end == std::string::npos) end = list.size();
+        if (end > pos) items.push_back(list.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    std::sort(items.begin(), items.end());
+    std::string out;
+    for (const auto& i : items) out += (out.empty() ? "" : " ") + i;
+    return out;
+}
+
+std::string FileText(const std::string& path) {
+    HANDLE f = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return "<absent>";
+    std::string data(4096, '\0');
+    DWORD got = 0;
+    ReadFile(f, data.data(), static_cast<DWORD>(data.size()), &got, nullptr);
+    CloseHandle(f);
+    data.resize(got);
+    return data;
+}
+
+Condition Parse(const Args& a, std::size_t i) {
+    auto arg = [&](std::size_t k) -> const std::string& {
+        if (i + k >= a.size()) Fail("condition " + Quote(a.size() > i ? a[i] : "") + " lacks arguments");
+        return a[i + k];
+    };
+    const std::string kind = arg(0);
+    Condition c;
+    auto equals = [](std::string expected) { return [expected](const std::string& o) { return o == expected; }; };
+    std::size_t used = 2;
+    if (kind == "fg") {
+        std::string t = Unescape(arg(1));
+        c.observe = [] {
+            HWND f = GetForegroundWindow();
+            return f ? TitleOf(f) : std::string("<none>");
+        };
+        // "@main": the program's own window, whatever its title.
+        if (t == "@main")
+            c.holds = [](const std::string& o) { return MainWindow() && o == TitleOf(MainWindow()); };
+        else
+            c.holds = equals(t);
+    } else if (kind == "window") {
+        std::string title = Unescape(arg(1)), want = arg(2);
+        c.observe = [title] { return WindowState(title); };
+        c.holds = [want](const std::string& o) { return want == "exists" ? o != "absent" : o == want; };
+        used = 3;
+    } else if (kind == "text" || kind == "text~") {  // "@main": the main window's title
+        // A regular expression is taken as written: it has its own \r and \n.
+        std::string ref = arg(1), want = kind == "text" ? Unescape(arg(2)) : arg(2);
+        c.observe = [ref] {
+            return Safely([&] { return WindowText(ref == "@main" ? RequireMainWindow() : FindControl(ref)); });
+        };
+        if (kind == "text")
+            c.holds = equals(want);
+        else
+            c.holds = [re = std::regex(want)](const std::string& o) { return std::regex_search(o, re); };
+        used = 3;
+    } else if (kind == "check") {
+        std::string ref = arg(1);
+        c.observe = [ref] {
+            return Safely([&] {
+                DWORD_PTR r = 0;
+                SendMessageTimeoutW(FindControl(ref), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &r);
+                return std::to_string(r);
+            });
+        };
+        c.holds = equals(arg(2));
+        used = 3;
+    } else if (kind == "pixel") {
+        std::string ref = arg(1);
+        c.observe = [ref] { return Safely([&] { return Pixel(ref); }); };
+        c.holds = equals(arg(2));
+        used = 3;
+    } else if (kind == "reg") {
+        std::string section = arg(1), key = arg(2);
+        c.observe = [section, key] { return RegistryValue(section, key); };
+        c.holds = equals(Unescape(arg(3)));
+        used = 4;
+    } else if (kind == "regall") {
+        c.observe = [] { return RegistryAll(); };
+        c.holds = equals(SortedItems(arg(1)));
+    } else if (kind == "cursor") {
+        std::string want = PointText(ToPoint(arg(1)));
+        c.observe = [] { POINT p{}; GetCursorPos(&p); return PointText(p); };
+        c.holds = equals(want);
+    } else if (kind == "topmost") {
+        std::string title = Unescape(arg(1));
+        c.observe = [title] {
+            HWND w = FindTopLevel(title);
+            if (!w) return std::string("<no window>");
+            return std::string((GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) ? "1" : "0");
+        };
+        c.holds = equals(arg(2));
+        used = 3;
+    } else if (kind == "above") {  // the first window lies above the second in the z-order
+        std::string upper = Unescape(arg(1)), lower = Unescape(arg(2));
+        c.observe = [upper, lower] {
+            int u = ZIndex(FindTopLevel(upper)), l = ZIndex(FindTopLevel(lower));
+            if (u < 0 || l < 0) return std::string("<missing window>");
+            return std::string(u < l ? "above" : "below") + " (" + std::to_string(u) + " vs " + std::to_string(l) + ")";
+        };
+        c.holds = [](const std::string& o) { return o.rfind("above", 0) == 0; };
+        used = 3;
+    } else if (kind == "msgbox" || kind == "msgbox~" || kind == "msgbox-has") {
+        // exact text, a regular expression, or a piece of text with %VARS% expanded
+        std::string want = kind == "msgbox" ? Unescape(arg(1)) : arg(1);
+        c.observe = [] { return Safely([] { HWND b = FindMessageBox(); return b ? MessageBoxText(b) : "<no box>"; }); };
+        if (kind == "msgbox")
+            c.holds = equals(want);
+        else if (kind == "msgbox~")
+            c.holds = [re = std::regex(want)](const std::string& o) { return o != "<no box>" && std::regex_search(o, re); };
+        else
+            c.holds = [piece = ExpandEnv(want)](const std::string& o) { return o.find(piece) != std::string::npos; };
+    } else if (kind == "nomsgbox") {
+        c.observe = [] { return FindMessageBox() ? std::string("<box open>") : std::string("<no box>"); };
+        c.holds = equals("<no box>");
+        used = 1;
+    } else if (kind == "file") {
+        std::string path = ExpandEnv(arg(1));
+        c.observe = [path] {
+            return std::string(GetFileAttributesW(Wide(path).c_str()) == INVALID_FILE_ATTRIBUTES ? "absent" : "exists");
+        };
+        c.holds = equals(arg(2));
+        used = 3;
+    } else if (kind == "filetext") {
+        std::string path = ExpandEnv(arg(1));
+        c.observe = [path] { return FileText(path); };
+        c.holds = equals(Unescape(arg(2)));
+        used = 3;
+    } else if (kind == "bits") {  // the main window's process: "32" (under WOW64) or "64"
+        c.observe = [] {
+            return Safely([] {
+                DWORD pid = 0;
+                GetWindowThreadProcessId(RequireMainWindow(), &pid);
+                HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+                if (!h) Fail("cannot open the program's process");
+                BOOL wow = FALSE;
+                IsWow64Process(h, &wow);
+                CloseHandle(h);
+                return std::string(wow ? "32" : "64");
+            });
+        };
+        c.holds = equals(arg(1));
+    } else if (kind == "proc") {
+        std::string exe = arg(1);
+        c.observe = [exe] { return std::string(ProcessRunning(exe) ? "running" : "gone"); };
+        c.holds = equals(arg(2));
+        used = 3;
+    } else {
+        Fail("unknown condition " + Quote(kind));
+    }
+    if (i + used != a.size()) Fail("condition " + kind + " takes " + std::to_string(used - 1) + " argument(s)");
+    for (std::size_t k = i; k < a.size(); ++k) c.text += (k > i ? " " : "") + (k > i ? Quote(a[k]) : a[k]);
+    return c;
+}
+
+std::string TraceText(const std::vector<std::string>& trace) {
+    std::string out;
+    for (std::size_t k = 0; k < trace.size(); ++k) {
+        if (trace.size() > 14 && k == 4) {
+            out += " > ...";
+            k = trace.size() - 10;
+        }
+        out += (out.empty() ? "" : " > ") + Quote(trace[k]);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool IsWaitCommand(const std::string& name) { return name == "wait" || name == "hold" || name == "show"; }
+
+void RunWait(const Args& cmd, long long clockStart) {
+    const std::string verb = cmd[0];
+    std::size_t i = 1;
+    long long limit = 0, minimum = -1, pingLimit = -1;
+    std::string seenValue;
+    bool hasSeen = false;
+    if (verb != "show") limit = ToInt(cmd.at(i++));
+    while (i + 1 < cmd.size() && cmd[i].rfind("--", 0) == 0) {
+        const std::string opt = cmd[i];
+        if (opt == "--min") minimum = ToInt(cmd[i + 1]);
+        else if (opt == "--ping") pingLimit = ToInt(cmd[i + 1]);
+        else if (opt == "--seen") seenValue = Unescape(cmd[i + 1]), hasSeen = true;
+        else Fail("unknown option " + opt);
+        i += 2;
+    }
+    Condition c = Parse(cmd, i);
+    std::string head = verb + (verb == "show" ? "" : " " + std::to_string(limit)) + " " + c.text;
+
+    std::vector<std::string> trace;
+    long long start = clockStart, pingMax = 0;
+    bool seen = !hasSeen;
+    for (;;) {
+        std::string obs = c.observe();
+        long long t = NowMs() - start;
+        if (trace.empty() || trace.back() != obs) trace.push_back(obs);
+        if (!seen && obs == seenValue) seen = true;
+        bool ok = c.holds(obs);
+        if (pingLimit >= 0) {
+            long long before = NowMs();
+            DWORD_PTR r = 0;
+            HWND main = MainWindow();
+            BOOL answered = main && SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
+            long long took = answered ? NowMs() - before : 5000;
+            pingMax = std::max(pingMax, took);
+        }
+        std::string extra = (pingLimit >= 0 ? " ping_max=" + std::to_string(pingMax) + "ms" : "") +
+                            " trace=" + TraceText(trace);
+        if (pingLimit >= 0 && pingMax > pingLimit)
+            Fail(head + ": the main window took " + std::to_string(pingMax) + "ms to answer WM_NULL" + extra);
+        if (verb == "show") {
+            Print("VALUE " + c.text + " = " + Quote(obs));
+            return;
+        }
+        if (verb == "wait" && ok && seen) {
+            if (minimum >= 0 && t < minimum)
+                Fail(head + ": held after " + std::to_string(t) + "ms, earlier than " + std::to_string(minimum) + "ms" + extra);
+            Print("OK " + head + " after=" + std::to_string(t) + "ms" + extra);
+            return;
+        }
+        if (verb == "hold" && !ok)
+            Fail(head + ": stopped holding after " + std::to_string(t) + "ms, observed " + Quote(obs) + extra);
+        if (t >= limit) {
+            if (verb == "hold") {
+                Print("OK " + head + extra);
+                return;
+            }
+            Fail(head + ": not met within " + std::to_string(limit) + "ms" +
+                 (seen ? "" : " (never saw " + Quote(seenValue) + ")") + ", last " + Quote(obs) + extra);
+        }
+        Sleep(10);
+    }
+}
+
+}  // namespace e2e

@@ -1,0 +1,87 @@
+# Helpers for the scenario scripts (sourced by run.sh before a scenario).
+# A scenario is a plain list of steps; the first step that fails ends it.
+# Given by run.sh: DISPLAY, WINEPREFIX, RESULTS, TAV_DRIVER, TAV_EXE, TAV_EXE32.
+set -Eeuo pipefail
+trap 'echo "FAILED at ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"' ERR
+
+WINE_LOG=$RESULTS/wine-stderr.log
+STARTUP_LNK='%USERPROFILE%\Start Menu\Programs\StartUp\Tavorin.LNK'
+SOURCE_LNK='%USERPROFILE%\Start Menu\Programs\Tavorin\Tavorin.LNK'
+# Where Wine's taskbar shows the program's one notification-area icon on 1024x768.
+TRAY_X=1012 TRAY_Y=757
+
+step() { echo "== $*"; }
+
+# drv <command> [args] [+ <command> [args]]...: one run of the driver; its lines go to the log.
+drv() {
+    local out rc attempt
+    out=$(mktemp "$RESULTS/drv.XXXXXX")
+    echo "> drv $*"
+    for attempt in 1 2 3; do
+        rc=0
+        timeout -k 2 60 wine "$TAV_DRIVER" "$@" >"$out" 2>>"$WINE_LOG" </dev/null || rc=$?
+        # Now and then Wine's loader fails to start a program at all (it then
+        # says so through start.exe); the driver never ran, so running it again is safe.
+        [[ $rc != 0 ]] && grep -q '^ShellExecuteEx failed' "$out" && ! grep -q '^\(OK\|FAIL\|VALUE\)' "$out" || break
+        echo "(Wine did not start the driver, attempt $attempt: $(tr '\n' ' ' <"$out"))"
+        sleep 0.2
+    done
+    cat "$out"
+    rm -f "$out"
+    return $rc
+}
+
+# seed section/key=value ...: the stored settings the program finds at its start.
+seed() {
+    local args=() item
+    for item in "$@"; do
+        local sk=${item%%=*}
+        args+=(+ reg-set "${sk%%/*}" "${sk#*/}" "${item#*=}")
+    done
+    drv "${args[@]:1}"
+}
+
+# start_app [32]: the program as the user starts it, from its folder under Program Files.
+start_app() {
+    local exe=$TAV_EXE folder='Program Files'
+    if [[ ${1:-} == 32 ]]; then
+        [[ -n $TAV_EXE32 ]] || { echo "no 32-bit tavorin.exe (TAV_WIN32_DIR)"; return 1; }
+        exe=$TAV_EXE32 folder='Program Files (x86)'
+    fi
+    local dir="$WINEPREFIX/drive_c/$folder/Tavorin"
+    mkdir -p "$dir"
+    cp "$exe" "$dir/tavorin.exe"
+    [[ -f $(dirname "$exe")/tavorin.htm ]] && cp "$(dirname "$exe")/tavorin.htm" "$dir/"
+    step "start C:\\$folder\\Tavorin\\tavorin.exe"
+    (cd "$dir" && exec wine explorer /desktop=tavorin,1024x768 "C:\\$folder\\Tavorin\\tavorin.exe" \
+        >>"$RESULTS/app.log" 2>&1 </dev/null &)
+    drv wait 30000 window @main exists + move 1000 60
+}
+
+# start_shown: start and wait until the window is up with its start-up done
+# (the focus switch has set its caption by then).
+start_shown() {
+    start_app "$@"
+    drv wait 15000 window @main visible + wait 5000 text LabelFocus "Auto Focusing is Enabled"
+}
+
+# open_windows <window>...: other applications' windows (see the driver's server.cpp).
+open_windows() {
+    local log
+    log=$(mktemp "$RESULTS/windows.XXXXXX")
+    echo "> windows $*"
+    wine "$TAV_DRIVER" windows "$@" >"$log" 2>>"$WINE_LOG" </dev/null &
+    for _ in $(seq 1 300); do
+        grep -q '^READY' "$log" && { cat "$log"; return 0; }
+        grep -q '^FAIL' "$log" && break
+        sleep 0.05
+    done
+    cat "$log"
+    echo "the windows of the other application did not come up"
+    return 1
+}
+
+screenshot() { import -display "$DISPLAY" -window root "$RESULTS/$1.png" && echo "screenshot $RESULTS/$1.png"; }
+
+step "reset: no stored settings, no shortcut files"
+drv reg-reset + rm "$STARTUP_LNK" + rm "$SOURCE_LNK"

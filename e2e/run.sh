@@ -1,0 +1,148 @@
+#!/bin/bash
+# End-to-end runner for tavorin.exe under Wine.
+#   run.sh setup              fresh Wine prefix and a private Xvfb display for this test run
+#   run.sh scenario <file>    one scenario: clean program state, its own start of the program
+#   run.sh cleanup            stop the display and every Wine process of the prefix
+# Environment: TAV_E2E_WORK (work folder, e.g. build/host/e2e), TAV_WIN64_DIR (build
+# of tavorin.exe and tavorin-e2e.exe), optionally TAV_WIN32_DIR (32-bit tavorin.exe).
+# Nothing started here holds the caller's stdout or stderr, so ctest never waits
+# on a stray process; every Wine process writes into files under the work folder.
+set -uo pipefail
+
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+WORK=${TAV_E2E_WORK:?set TAV_E2E_WORK to a work folder}
+STATE=$WORK/state.env
+SCENARIO_TIMEOUT=${TAV_E2E_TIMEOUT:-150}
+
+export WINEPREFIX=$WORK/prefix
+export WINEDEBUG=-all
+# No Mono or Gecko installers, and no desktop entries written outside the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME=$WORK/home
+export LC_ALL=C.UTF-8
+
+say() { echo "[e2e] $*"; }
+
+# Xvfb on the first free display number; another run may take a number at the same time,
+# so a server that does not come up is just a reason to try the next one.
+start_display() {
+    local n pid
+    for n in $(seq 90 299); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+        setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 </dev/null &
+        pid=$!
+        for _ in $(seq 1 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1 && {
+                echo "DISPLAY_NUM=$n" >"$STATE"
+                echo "XVFB_PID=$pid" >>"$STATE"
+                return 0
+            }
+            sleep 0.05
+        done
+        kill "$pid" 2>/dev/null
+    done
+    say "no free X display found"
+    return 1
+}
+
+wine_quiet() { "$@" >>"$WORK/wine-setup.log" 2>&1 </dev/null; }
+
+setup() {
+    cleanup_quiet
+    rm -rf "$WINEPREFIX" "$HOME" "$WORK/results"
+    mkdir -p "$HOME" "$WORK/results"
+    : >"$WORK/wine-setup.log"
+    start_display || return 1
+    # shellcheck source=/dev/null
+    source "$STATE"
+    export DISPLAY=:$DISPLAY_NUM
+    say "display :$DISPLAY_NUM, prefix $WINEPREFIX"
+    local t0=$SECONDS
+    wine_quiet wineboot -i || { say "wineboot failed, see $WORK/wine-setup.log"; return 1; }
+    wine_quiet wineserver -w
+    # Every process of the prefix, the driver included, joins the one virtual desktop
+    # "tavorin" of 1024x768 that the program is started in; crashes print, never pop up.
+    wine_quiet wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d tavorin /f
+    wine_quiet wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v tavorin /d 1024x768 /f
+    wine_quiet wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
+    wine_quiet wineserver -w
+    [[ -d $WINEPREFIX/drive_c/windows ]] || { say "the prefix was not created"; return 1; }
+    say "prefix ready in $((SECONDS - t0)) s"
+}
+
+stop_wine() {
+    [[ -d $WINEPREFIX ]] || return 0
+    wineserver -k >/dev/null 2>&1 </dev/null
+    timeout 20 wineserver -w >/dev/null 2>&1 </dev/null
+}
+
+cleanup_quiet() {
+    stop_wine
+    if [[ -f $STATE ]]; then
+        # shellcheck source=/dev/null
+        source "$STATE"
+        kill "$XVFB_PID" 2>/dev/null && for _ in $(seq 1 50); do kill -0 "$XVFB_PID" 2>/dev/null || break; sleep 0.1; done
+        rm -f "$STATE"
+    fi
+}
+
+cleanup() {
+    cleanup_quiet
+    say "display stopped, no Wine process left"
+}
+
+find_exe() {  # find_exe <build dir> <name>
+    [[ -n ${1:-} && -d $1 ]] || return 1
+    [[ -f $1/$2 ]] && { echo "$1/$2"; return 0; }
+    find "$1" -maxdepth 3 -name "$2" -type f -print -quit | grep .
+}
+
+scenario() {
+    local file=$1 name rc=0
+    name=$(basename "$file" .sh)
+    [[ -f $STATE ]] || { say "no display: the setup test did not run or failed"; return 1; }
+    # shellcheck source=/dev/null
+    source "$STATE"
+    export DISPLAY=:$DISPLAY_NUM
+    export RESULTS=$WORK/results/$name
+    rm -rf "$RESULTS"
+    mkdir -p "$RESULTS"
+    export TAV_DRIVER TAV_EXE TAV_EXE32=""
+    TAV_DRIVER=$(find_exe "${TAV_WIN64_DIR:-}" tavorin-e2e.exe) || { say "no tavorin-e2e.exe in ${TAV_WIN64_DIR:-}"; return 1; }
+    TAV_EXE=$(find_exe "${TAV_WIN64_DIR:-}" tavorin.exe) || { say "no tavorin.exe in ${TAV_WIN64_DIR:-}"; return 1; }
+    TAV_EXE32=$(find_exe "${TAV_WIN32_DIR:-}" tavorin.exe) || TAV_EXE32=""
+
+    stop_wine
+    # A rebuild during the run must not pull the driver from under a scenario.
+    mkdir -p "$WORK/bin"
+    cp "$TAV_DRIVER" "$WORK/bin/tavorin-e2e.exe" && TAV_DRIVER=$WORK/bin/tavorin-e2e.exe
+    local t0=$SECONDS
+    timeout -k 5 "$SCENARIO_TIMEOUT" bash -c 'source "$1"; source "$2"' e2e "$HERE/lib.sh" "$file" \
+        >"$RESULTS/log.txt" 2>&1 </dev/null || rc=$?
+    [[ $rc == 124 ]] && echo "TIMEOUT after $SCENARIO_TIMEOUT s" >>"$RESULTS/log.txt"
+    if [[ $rc != 0 ]]; then
+        import -display ":$DISPLAY_NUM" -window root "$RESULTS/failure.png" >/dev/null 2>&1 </dev/null
+        timeout 30 wine "$TAV_DRIVER" dump >"$RESULTS/desktop.txt" 2>/dev/null </dev/null
+        echo "X server pointer: $(xdotool getmouselocation 2>&1)" >>"$RESULTS/desktop.txt"
+    fi
+    stop_wine
+    cat "$RESULTS/log.txt"
+    if [[ $rc == 0 ]]; then
+        say "PASS $name in $((SECONDS - t0)) s"
+    else
+        say "FAIL $name (exit $rc) in $((SECONDS - t0)) s"
+        say "log:        $RESULTS/log.txt"
+        say "screenshot: $RESULTS/failure.png"
+        say "desktop:    $RESULTS/desktop.txt"
+        cat "$RESULTS/desktop.txt" 2>/dev/null | sed 's/^/[desktop] /'
+    fi
+    return $rc
+}
+
+case ${1:-} in
+    setup) setup ;;
+    scenario) scenario "${2:?scenario file}" ;;
+    cleanup) cleanup ;;
+    *) echo "usage: $0 setup | scenario <file> | cleanup" >&2; exit 2 ;;
+esac
