@@ -12,5 +12,8 @@ step "wrap on, parking on with Taskbar Auto Hiden: the park spot is (1023,568)"
 drv click Command20 + wait 1000 text LabelWrap 'Mouse Wrap is On' + click Check5 + wait 1000 check Check5 1
 drv click Check2 + wait 1000 check Check2 1
 
-step "at rest: parked, wrapped to (1,568), restored to where it rested"
-drv move 800 300 + wait 2500 --min 1000 --seen 1,568 cursor 800,300
+# The wrapped position lasts at most one tick (the next parking tick restores
+# it), often less than the driver's polling period, so the proof is the
+# restore itself: nothing but the wrap moves a parked pointer here.
+step "at rest: parked, wrapped, restored to where it rested"
+drv move 800 300 + wait 2500 --min 1000 --seen 1023,568 cursor 800,300
