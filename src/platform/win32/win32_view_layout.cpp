@@ -39,19 +39,6 @@ bool SameFont(const FontSpec& a, const FontSpec& b) {
     return std::strcmp(a.face, b.face) == 0 && a.points == b.points && a.bold == b.bold;
 }
 
-HFONT MessageFont(UINT dpi) {
-    NONCLIENTMETRICSW ncm{};
-    ncm.cbSize = sizeof ncm;
-    using ForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-    if (auto forDpi = User32Function<ForDpi>("SystemParametersInfoForDpi")) {
-        if (forDpi(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0, dpi)) return CreateFontIndirectW(&ncm.lfMessageFont);
-    }
-    // Before Windows 10 the metrics come at the system DPI.
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) return nullptr;
-    ncm.lfMessageFont.lfHeight = MulDiv(ncm.lfMessageFont.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
-    return CreateFontIndirectW(&ncm.lfMessageFont);
-}
-
 HFONT NamedFont(const FontSpec& spec, UINT dpi) {
     // Points to pixels, in hundredths so that 14.25 points stays exact.
     const int hundredths = static_cast<int>(std::lround(spec.points * 100));
@@ -60,6 +47,10 @@ HFONT NamedFont(const FontSpec& spec, UINT dpi) {
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                        Widen(spec.face).c_str());
 }
+
+// The default dialog font, the one the layout's places were made for. The
+// newer message font (Segoe UI 9) is wider and would clip captions.
+HFONT DialogFont(UINT dpi) { return NamedFont(FontSpec{"MS Shell Dlg", 8, false}, dpi); }
 
 }  // namespace
 
@@ -117,7 +108,7 @@ void Win32View::RebuildFonts() {
     if (fonts_.empty()) fonts_.push_back(ViewFont{});
     for (ViewFont& f : fonts_) {
         HFONT old = f.font;
-        f.font = f.spec ? NamedFont(*f.spec, dpi_) : MessageFont(dpi_);
+        f.font = f.spec ? NamedFont(*f.spec, dpi_) : DialogFont(dpi_);
         if (old) DeleteObject(old);
     }
 }
