@@ -56,7 +56,7 @@ private:
         int fontIndex = 0;
     };
     struct ViewFont {
-        const FontSpec* spec = nullptr;  // nullptr: the system's message font
+        const FontSpec* style = nullptr;  // nullptr: the default dialog font
         HFONT font = nullptr;
     };
 
@@ -83,7 +83,7 @@ private:
     int Px(int twips) const;
     RECT PlaceOf(const LayoutEntry& e) const;
     void FitClientArea();
-    int FontIndexFor(const FontSpec& spec);
+    int FontIndexFor(const FontSpec& style);
     void RebuildFonts();
     UINT CurrentDpi() const;
     static HMENU BuildMenuBar();

@@ -39,13 +39,13 @@ bool SameFont(const FontSpec& a, const FontSpec& b) {
     return std::strcmp(a.face, b.face) == 0 && a.points == b.points && a.bold == b.bold;
 }
 
-HFONT NamedFont(const FontSpec& spec, UINT dpi) {
+HFONT NamedFont(const FontSpec& style, UINT dpi) {
     // Points to pixels, in hundredths so that 14.25 points stays exact.
-    const int hundredths = static_cast<int>(std::lround(spec.points * 100));
+    const int hundredths = static_cast<int>(std::lround(style.points * 100));
     const int height = -MulDiv(hundredths, static_cast<int>(dpi), 7200);
-    return CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    return CreateFontW(height, 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       Widen(spec.face).c_str());
+                       Widen(style.face).c_str());
 }
 
 // The default dialog font, the one the layout's places were made for. The
@@ -95,11 +95,11 @@ void Win32View::FitClientArea() {
     }
 }
 
-int Win32View::FontIndexFor(const FontSpec& spec) {
-    if (!spec.face) return 0;
+int Win32View::FontIndexFor(const FontSpec& style) {
+    if (!style.face) return 0;
     for (std::size_t i = 1; i < fonts_.size(); ++i)
-        if (SameFont(*fonts_[i].spec, spec)) return static_cast<int>(i);
-    fonts_.push_back(ViewFont{&spec, NamedFont(spec, dpi_)});
+        if (SameFont(*fonts_[i].style, style)) return static_cast<int>(i);
+    fonts_.push_back(ViewFont{&style, NamedFont(style, dpi_)});
     return static_cast<int>(fonts_.size() - 1);
 }
 
@@ -108,7 +108,7 @@ void Win32View::RebuildFonts() {
     if (fonts_.empty()) fonts_.push_back(ViewFont{});
     for (ViewFont& f : fonts_) {
         HFONT old = f.font;
-        f.font = f.spec ? NamedFont(*f.spec, dpi_) : DialogFont(dpi_);
+        f.font = f.style ? NamedFont(*f.style, dpi_) : DialogFont(dpi_);
         if (old) DeleteObject(old);
     }
 }
