@@ -33,7 +33,9 @@ start_display() {
         pid=$!
         for _ in $(seq 1 100); do
             kill -0 "$pid" 2>/dev/null || break
-            DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1 && {
+            # Our server must still be alive when the display answers: a run
+            # started at the same moment may own the display instead.
+            DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$pid" 2>/dev/null && {
                 echo "DISPLAY_NUM=$n" >"$STATE"
                 echo "XVFB_PID=$pid" >>"$STATE"
                 return 0
