@@ -47,6 +47,7 @@ void MainWindow::Wire() {
 }
 
 void MainWindow::StartUp() {
+    options.Load();
     // The key source exists from the window's creation on, like a control on it.
     HotkeysTaken = hotkeys.RegisterAll();
     RunStartUpSequence();

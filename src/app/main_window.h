@@ -9,6 +9,7 @@
 #include "app/about_help.h"
 #include "app/display_watch.h"
 #include "app/error_box.h"
+#include "app/options.h"
 #include "app/session_pause.h"
 #include "app/settings_store.h"
 #include "app/tray_icon.h"
@@ -66,6 +67,8 @@ public:
 
     ErrorBox errors{p.shell};
     Settings settings{p.store};
+    // The Options window's choices, read once before anything uses them.
+    Options options{p.store};
 
 private:
     EdgeSwitches edgeSwitches_ = EdgeSwitchesOf(c);
