@@ -10,7 +10,7 @@ cd "$root"
 out=$root/build/bench/dll_probe
 rm -rf "$out"
 mkdir -p "$out/exe"
-cxx=x86_64-w64-mingw32-g++-posix
+cxx=x86_64-w64-mingw32-g++-win32
 flags=(-Os -municode -mwindows -static -s -DUNICODE -D_UNICODE -DWINVER=0x0601 -D_WIN32_WINNT=0x0601)
 printf '1 24 "%s"\n' "$root/installer/tavorin.manifest" >"$out/manifest.rc"
 x86_64-w64-mingw32-windres "$out/manifest.rc" -O coff -o "$out/manifest.res"

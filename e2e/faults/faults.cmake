@@ -4,7 +4,7 @@
 # Their helper tavorin-faults.exe is a Windows program; it is built here, in
 # the host tree, with the MinGW-w64 compiler the 64-bit build uses.
 set(TAV_FAULTS_DIR ${CMAKE_CURRENT_LIST_DIR})
-find_program(TAV_FAULTS_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++)
+find_program(TAV_FAULTS_MINGW_CXX NAMES x86_64-w64-mingw32-g++-win32)
 if(NOT TAV_FAULTS_MINGW_CXX)
   message(WARNING "no x86_64-w64-mingw32-g++: the fault scenarios are left out")
   return()
