@@ -31,7 +31,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     view.AttachServices(services);
 
     tav::Platform platform{services.Desktop(), services.Store(), services.Shell(), services.Files(),
-                           services.Loop(),    services.Hotkeys(), view,          services.Locale()};
+                           services.Loop(),    services.Hotkeys(), view,          services.Locale(),
+                           services.StartupApproval()};
     tav::MainWindow mainWindow(platform);
     services.Bind(mainWindow);
     view.CreateControls(mainWindow.c, mainWindow);

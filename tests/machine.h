@@ -37,7 +37,7 @@ public:
     Controls& c() { return window->c; }
     // The machine's parts with another desktop in place of the simulated one.
     Platform PartsWith(IDesktop& d) {
-        return Platform{d, sys.store, sys.shell, sys.files, sys.loop, sys.hotkeys, sys.host, sys.locale};
+        return Platform{d, sys.store, sys.shell, sys.files, sys.loop, sys.hotkeys, sys.host, sys.locale, sys.startupApproval};
     }
 
     fake::FakeSystem sys;

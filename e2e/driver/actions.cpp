@@ -22,6 +22,7 @@
 //                              unlocked (Wine never locks one), posted as Windows posts it
 //   display-power off|on|dimmed  the system's word that the session's display changed
 //   reg-set <section> <key> <text>, reg-reset              the program's settings
+//   approved-set <file name> <hex>   Task Manager's Startup switch of a StartUp file (0300...: off)
 //   mkfile <path> [text], mkdir <path>, rm <path>           paths with %VARS%
 //   sleep ms, dump
 
@@ -357,6 +358,8 @@ void RunAction(const Args& cmd) {
         done += " was=" + SetSystemDpi(Arg(1));
     } else if (verb == "reg-set") {  // reg-set <section> <key> <text>
         SetRegistryValue(Arg(1), Arg(2), Unescape(Arg(3)));
+    } else if (verb == "approved-set") {
+        SetStartupApproved(Arg(1), Arg(2));
     } else if (verb == "reg-reset") {
         DeleteProgramSettings();
     } else if (verb == "mkfile") {  // mkfile <path with %VARS%> [content]

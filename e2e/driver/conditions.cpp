@@ -19,6 +19,7 @@
 //   pixel <ctl> r,g,b                the screen at the control's centre, if uncovered
 //   fits <ctl>                       the control's text, word-wrapped in its own font, fits its client area
 //   reg <section> <key> <text|<absent>>, regall "<section/key=value ...>"
+//   approved <file name> <hex|<absent>>   Task Manager's Startup switch of a StartUp file
 //   cursor x,y                       the pointer
 //   topmost <title> 0|1, above <upper title> <lower title>   WS_EX_TOPMOST, z-order
 //   msgbox <text>, msgbox~ <regex>, msgbox-has <text with %VARS%>, nomsgbox
@@ -258,6 +259,11 @@ Condition Parse(const Args& a, std::size_t i) {
         c.observe = [section, key] { return RegistryValue(section, key); };
         c.holds = equals(Unescape(arg(3)));
         used = 4;
+    } else if (kind == "approved") {
+        std::string name = arg(1);
+        c.observe = [name] { return StartupApprovedValue(name); };
+        c.holds = equals(arg(2));
+        used = 3;
     } else if (kind == "regall") {
         c.observe = [] { return RegistryAll(); };
         c.holds = equals(SortedItems(arg(1)));

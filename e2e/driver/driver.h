@@ -58,6 +58,9 @@ void DumpDesktop();  // everything above, for the report of a failed scenario
 std::string RegistryValue(const std::string& section, const std::string& key);  // "<absent>" when absent
 std::string RegistryAll();  // every stored value as sorted "section/key=value" items
 void SetRegistryValue(const std::string& section, const std::string& key, const std::string& value);
+// Task Manager's switch of a StartUp file, as hex bytes ("<absent>" when none).
+std::string StartupApprovedValue(const std::string& name);
+void SetStartupApproved(const std::string& name, const std::string& hex);
 void DeleteProgramSettings();  // HKCU\Software\Tavorin and everything under it
 
 // --- commands

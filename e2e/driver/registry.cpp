@@ -9,6 +9,8 @@ namespace e2e {
 namespace {
 
 const std::wstring kRoot = L"Software\\Tavorin";
+// Where Windows 8 to 11 keep Task Manager's on/off switch of StartUp files.
+const std::wstring kApproved = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\StartupFolder";
 
 // A value as text: REG_SZ as it is, anything else tagged with its type so
 // that a test never mistakes it for the text the program should have written.
@@ -89,6 +91,36 @@ void SetRegistryValue(const std::string& section, const std::string& key, const 
 void DeleteProgramSettings() {
     LONG rc = RegDeleteTreeW(HKEY_CURRENT_USER, kRoot.c_str());
     if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) Fail("cannot delete HKCU\\Software\\Tavorin");
+    // Task Manager's switch of the StartUp copy goes too: a fresh user has none.
+    rc = RegDeleteTreeW(HKEY_CURRENT_USER, kApproved.c_str());
+    if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) Fail("cannot delete the StartupApproved key");
+}
+
+std::string StartupApprovedValue(const std::string& name) {
+    HKEY k = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kApproved.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return "<absent>";
+    std::vector<BYTE> data(256);
+    DWORD type = 0, size = static_cast<DWORD>(data.size());
+    LONG rc = RegQueryValueExW(k, Wide(name).c_str(), nullptr, &type, data.data(), &size);
+    RegCloseKey(k);
+    if (rc != ERROR_SUCCESS) return "<absent>";
+    if (type != REG_BINARY) return "type" + std::to_string(type);
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (DWORD i = 0; i < size; ++i) hex += {digits[data[i] >> 4], digits[data[i] & 15]};
+    return hex;
+}
+
+void SetStartupApproved(const std::string& name, const std::string& hex) {
+    std::vector<BYTE> data;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) data.push_back(static_cast<BYTE>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    HKEY k = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kApproved.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr) !=
+        ERROR_SUCCESS)
+        Fail("cannot create the StartupApproved key");
+    LONG rc = RegSetValueExW(k, Wide(name).c_str(), 0, REG_BINARY, data.data(), static_cast<DWORD>(data.size()));
+    RegCloseKey(k);
+    if (rc != ERROR_SUCCESS) Fail("cannot store the StartupApproved value " + name);
 }
 
 }  // namespace e2e

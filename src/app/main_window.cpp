@@ -83,7 +83,7 @@ void MainWindow::RunStartUpSequence() {
         step = 6;
         c.Check2.SetValue(ToInt16(settings.Read(Setting::IdleParking), loc));
         step = 7;
-        c.Check4.SetValue(ToInt16(settings.Read(Setting::LaunchAtLogon), loc));
+        startupShortcut.LoadStored(ToInt16(settings.Read(Setting::LaunchAtLogon), loc));
         step = 8;
         idleParking.BuildParkPosition(false);
         step = 9;

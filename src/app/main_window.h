@@ -88,7 +88,7 @@ public:
                              c.Command10, c.Text7777, c.LabelWrap, c.ShapeWrap, c.TimerWrap, wrapEngine}};
     IdleParking idleParking{{errors, settings, p.shell, p.desktop, cursor, parkedPointer_, p.locale, c.Check2, c.Check5,
                              c.Text2, c.TimerHide}};
-    StartupShortcut startupShortcut{{settings, p.shell, p.files, c.Check4}};
+    StartupShortcut startupShortcut{{settings, p.shell, p.files, p.startupApproval, c.Check4}};
     DisplayWatch displayWatch{{errors, wrapOptions, idleParking, c.Check5}};
     SessionPause pause{{{&c.TimerFocus, &c.Timer2, &c.TimerWrap, &c.TimerHide}}};
 

@@ -115,6 +115,27 @@ public:
     virtual bool MakeShortcutToProgram(const std::string& linkPath) = 0;
 };
 
+// Windows 8 and later keep the user's own on/off switch for each file in the
+// StartUp folder (Task Manager's Startup tab, Settings > Apps > Startup)
+// apart from the file: a file switched off there stays where it is and is
+// not run at logon. Windows 7 keeps no such switch.
+enum class StartupChoice { None, Enabled, Disabled };
+
+class IStartupApproval {
+public:
+    virtual ~IStartupApproval() = default;
+    // The user's switch for the StartUp file of that name (file name only);
+    // None when Windows keeps none for it.
+    virtual StartupChoice ChoiceFor(const std::string& fileName) = 0;
+    // Forgets the switch, so that Windows runs the file at the next logon.
+    // Nothing to forget is no failure; false when it could not be removed.
+    virtual bool Forget(const std::string& fileName) = 0;
+};
+
+// What Windows' recorded switch says; its first byte tells (02, and 06 as
+// seen on Windows 10: on; 03 and 07: switched off, followed by when).
+StartupChoice StartupChoiceOf(const std::vector<std::uint8_t>& recorded);
+
 // Number formats of the user's locale, passed in so conversions stay pure.
 struct NumberLocale {
     char decimal = '.';
@@ -163,6 +184,7 @@ struct Platform {
     IHotkeys& hotkeys;
     IWindowHost& host;
     NumberLocale locale;
+    IStartupApproval& startupApproval;
 };
 
 }  // namespace tav

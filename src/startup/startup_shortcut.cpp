@@ -14,6 +14,8 @@ constexpr const char* kOlderStartUp = "c:\\WINDOWS\\Start Menu\\Programs\\StartU
 // Below the known folders.
 constexpr const char* kGroupShortcut = "\\Tavorin\\Tavorin.LNK";
 constexpr const char* kStartUpCopy = "\\Tavorin.LNK";
+// The name Windows records the user's on/off switch of the copy under.
+constexpr const char* kCopyName = "Tavorin.LNK";
 
 // Each step that fails is skipped; the switch never shows the error box.
 template <class F>
@@ -71,6 +73,10 @@ void StartupShortcut::SwitchClick() {
             Quietly([&] { box.SetValue(0); });
             return;
         }
+        // A copy that Task Manager's Startup tab switched off stays in the
+        // folder but is not run: ticking the box means "run it", so the old
+        // "off" goes (Windows 7 keeps none, which is fine).
+        Quietly([&] { u_.approval.Forget(kCopyName); });
     } else {
         Quietly([&] { files.DeleteFile(kOlderStartUp); });
         Quietly([&] { files.DeleteFile(files.GetEnv("userprofile") + kProfileStartUp); });
@@ -80,8 +86,23 @@ void StartupShortcut::SwitchClick() {
             const std::string copy = startUp + kStartUpCopy;
             if (!startUp.empty() && copy != files.GetEnv("userprofile") + kProfileStartUp) files.DeleteFile(copy);
         });
+        // No "off" of ours left behind to greet a later copy.
+        Quietly([&] { u_.approval.Forget(kCopyName); });
     }
     Quietly([&] { u_.settings.Write(Setting::LaunchAtLogon, DecimalText(box.Value())); });
+}
+
+void StartupShortcut::LoadStored(std::int16_t stored) {
+    StartupChoice choice = StartupChoice::None;
+    Quietly([&] { choice = u_.approval.ChoiceFor(kCopyName); });
+    if (stored == 1 && choice == StartupChoice::Disabled && u_.Check4.Value() == 0) {
+        // Switched off in Task Manager after we stored "1": the user's newer
+        // choice. The box stays clear, and the switch runs as for unticking
+        // (copy and record removed, "0" stored), without a word.
+        SwitchClick();
+        return;
+    }
+    u_.Check4.SetValue(stored);
 }
 
 }  // namespace tav

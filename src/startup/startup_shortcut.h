@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/settings_store.h"
@@ -15,10 +16,14 @@ public:
         Settings& settings;
         IShell& shell;
         IFiles& files;
+        IStartupApproval& approval;
         CheckBox& Check4;
     };
     explicit StartupShortcut(Uses u) : u_(u) {}
     void SwitchClick();  // Check4
+    // The start-up sequence's step for Check4: the stored switch goes into the
+    // box, unless the user has switched the copy off in Task Manager since.
+    void LoadStored(std::int16_t stored);
 
 private:
     void Places(std::string& source, std::string& destination);

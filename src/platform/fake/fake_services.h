@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/fake/fake_desktop.h"
+#include "platform/fake/fake_startup_approval.h"
 #include "platform/platform.h"
 
 namespace tav::fake {
@@ -145,7 +146,10 @@ struct FakeSystem {
     FakeHotkeys hotkeys;
     FakeHost host{loop};
     NumberLocale locale{};
-    Platform MakePlatform() { return Platform{desktop, store, shell, files, loop, hotkeys, host, locale}; }
+    FakeStartupApproval startupApproval;
+    Platform MakePlatform() {
+        return Platform{desktop, store, shell, files, loop, hotkeys, host, locale, startupApproval};
+    }
 };
 
 }  // namespace tav::fake

@@ -194,6 +194,13 @@ public:
     bool MakeShortcutToProgram(const std::string& linkPath) override;
 };
 
+// HKCU\...\Explorer\StartupApproved\StartupFolder.
+class Win32StartupApproval final : public IStartupApproval {
+public:
+    StartupChoice ChoiceFor(const std::string& fileName) override;
+    bool Forget(const std::string& fileName) override;
+};
+
 class Win32EventLoop final : public IEventLoop {
 public:
     // The core's timer ids (the four of the window and the display watch's
@@ -235,6 +242,7 @@ public:
     IFiles& Files() { return files_; }
     IEventLoop& Loop() { return loop_; }
     IHotkeys& Hotkeys() { return hotkeys_; }
+    IStartupApproval& StartupApproval() { return startupApproval_; }
     NumberLocale Locale();
 
     // Where timer ticks, hotkeys, tray callbacks, lock and display power go;
@@ -256,6 +264,7 @@ private:
     Win32Files files_;
     Win32EventLoop loop_;
     Win32Hotkeys hotkeys_;
+    Win32StartupApproval startupApproval_;
     Win32SessionWatch session_;
     IWindowEvents* events_ = nullptr;
 };
