@@ -149,19 +149,19 @@ const Scenario kScenarios[] = {
     {"wrap-change", "wrap (TimerWrap)", "on change, inside the screen", kTimerWrap, WrapOn, WrapMoveInside,
      Nothing, 0, 0},
     {"wrap-edge", "wrap (TimerWrap)", "on change, at the left edge (wraps)", kTimerWrap, WrapOn,
-     WrapMoveToLeftEdge, Nothing, 0, 2},
+     WrapMoveToLeftEdge, Nothing, 0, 1},
     {"focus-rest-parked", "focus (TimerFocus)", "at rest, parked over another window", kTimerFocus, AllOnParked,
      Nothing, Nothing, 0, 0},
     {"wrap-rest-parked", "wrap (TimerWrap)", "at rest, parked on the right edge", kTimerWrap, AllOnParked, Nothing,
      Nothing, 0, 0},
     {"park-rest", "parking (TimerHide)", "at rest, counting", kTimerHide, ParkingWatching, Nothing, Nothing, 0, 0},
-    {"park-rest-parked", "parking (TimerHide)", "at rest, parked (parks again)", kTimerHide, ParkingParked,
-     Nothing, Nothing, 0, 2},
+    {"park-rest-parked", "parking (TimerHide)", "at rest, parked (stays put)", kTimerHide, ParkingParked,
+     Nothing, Nothing, 0, 0},
     {"park-change", "parking (TimerHide)", "on change, counting", kTimerHide, ParkingWatching,
      ParkingMoveInside, Nothing, 0, 0},
     // Each round: the restore (measured), then a move back and a park again.
     {"park-restore", "parking (TimerHide)", "on change, parked (restores)", kTimerHide, ParkingParked,
-     UserMovesParkedPointer, ParkAgain, 0, 4},
+     UserMovesParkedPointer, ParkAgain, 0, 2},
 };
 
 int Run(const Scenario& s, long ticks) {

@@ -32,25 +32,63 @@ TEST(CursorService, RefusedQueryReadsAsZero) {
     CursorService svc(d);
     EXPECT_EQ(svc.ReadCursorPosition(), "0, 0");
     EXPECT_TRUE(svc.LastReadRefused());
-    // Each write keeps the other coordinate as its own query read it: 0.
-    svc.MoveCursorTo(500, 400);
-    EXPECT_EQ(XY(d.moves), (Moves{{500, 0}, {0, 400}}));
+    // A move asks nothing of the pointer: it goes where it was sent.
+    EXPECT_TRUE(svc.MoveCursorTo(500, 400));
+    EXPECT_EQ(XY(d.moves), (Moves{{500, 400}}));
     // The read after the refusal ends is a reading again; a real (0, 0) too.
     d.refuseCursorQuery = false;
-    EXPECT_EQ(svc.ReadCursorPosition(), "0, 400");
+    EXPECT_EQ(svc.ReadCursorPosition(), "500, 400");
     EXPECT_FALSE(svc.LastReadRefused());
     d.MovePointer(0, 0);
     EXPECT_EQ(svc.ReadCursorPosition(), "0, 0");
     EXPECT_FALSE(svc.LastReadRefused());
 }
 
-TEST(CursorService, MoveGoesHorizontallyThenVertically) {
+// Two queries could read x and y at two moments: a position never held.
+TEST(CursorService, OneQueryPerPositionAndNonePerMove) {
     fake::FakeDesktop d;
     d.MovePointer(10, 10);
     CursorService svc(d);
+    EXPECT_EQ(svc.ReadCursorPosition(), "10, 10");
+    EXPECT_EQ(d.cursorQueries, 1);
+    EXPECT_EQ(XY(svc.LastReadPoint()), std::make_pair(10, 10));
     svc.MoveCursorTo(500, 300);
-    EXPECT_EQ(XY(d.moves), (Moves{{500, 10}, {500, 300}}));
+    EXPECT_EQ(d.cursorQueries, 1);
     EXPECT_EQ(svc.ReadCursorPosition(), "500, 300");
+    EXPECT_EQ(d.cursorQueries, 2);
+}
+
+// Both coordinates change in one move. In two steps the point between can lie
+// on no monitor (an L-shaped layout), where the system clamps it and the
+// second step starts from the wrong place.
+TEST(CursorService, BothCoordinatesInOneMoveAcrossAnLShapedLayout) {
+    fake::FakeDesktop d;
+    d.SetMonitors({{0, 0, 1024, 768, true}, {1024, 768, 2048, 1536, false}});
+    d.MovePointer(100, 100);
+    CursorService svc(d);
+    EXPECT_TRUE(svc.MoveCursorTo(1500, 1000));
+    EXPECT_EQ(XY(d.moves), (Moves{{1500, 1000}}));
+    EXPECT_EQ(svc.ReadCursorPosition(), "1500, 1000");
+}
+
+// The system refuses a move while another desktop has the input; the caller
+// hears of it, and the pointer stays.
+TEST(CursorService, ARefusedMoveIsReported) {
+    struct {
+        const char* name;
+        bool refuse, otherDesktop;
+    } cases[] = {{"refused", true, false}, {"another desktop has the input", false, true}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        fake::FakeDesktop d;
+        d.MovePointer(10, 10);
+        d.refuseCursorMove = tc.refuse;
+        d.rules.otherDesktopHasInput = tc.otherDesktop;
+        CursorService svc(d);
+        EXPECT_FALSE(svc.MoveCursorTo(500, 300));
+        EXPECT_EQ(XY(d.Pointer()), std::make_pair(10, 10));
+        EXPECT_TRUE(d.moves.empty());
+    }
 }
 
 TEST(CursorService, MoveBeyondTheScreenStopsAtItsEdge) {

@@ -46,12 +46,14 @@ TEST(IdleParking, ParksOnTheRestingTickPastTheDelayAndRestoresOnMovement) {
         }
         EXPECT_EQ(parkedOn, tc.parkingTick);
         EXPECT_EQ(idle.ParkedFrom, "300, 200");
-        // Every resting tick past the threshold parks again; the first position stays remembered.
+        // One move, straight to the spot; then it stays put for ten minutes
+        // of resting ticks, which keep counting, with the first position kept.
+        EXPECT_EQ(XY(desk.sys.desktop.moves), (std::vector<XYPair>{{1023, 767}}));
         desk.sys.desktop.moves.clear();
-        desk.Advance(300);
-        EXPECT_EQ(XY(desk.sys.desktop.moves), (std::vector<XYPair>(6, {1023, 767})));
+        desk.Advance(600000);
+        EXPECT_TRUE(desk.sys.desktop.moves.empty()) << desk.sys.desktop.moves.size() << " moves while parked";
         EXPECT_EQ(idle.ParkedFrom, "300, 200");
-        EXPECT_EQ(idle.IdleTicks, tc.parkingTick + 3);
+        EXPECT_EQ(idle.IdleTicks, tc.parkingTick + 6000);
         // Any movement puts the pointer back where it was before parking.
         desk.sys.desktop.MovePointer(900, 700);
         Tick(desk);
@@ -324,12 +326,9 @@ TEST(IdleParking, WrapLeavesTheParkedPointerOnTheRightEdge) {
     desk.Start();
     desk.Type(desk.c().Text2, "0");
     desk.Advance(3000);
-    // Parked on the first resting tick, then parked again on every one after.
-    const std::vector<XYPair> park{{1023, 200}, {1023, 767}};
-    ASSERT_GE(desk.sys.desktop.moves.size(), 2u);
-    EXPECT_EQ(XY(desk.sys.desktop.moves).front(), park[0]);
-    for (size_t i = 1; i < desk.sys.desktop.moves.size(); ++i)
-        EXPECT_EQ(XY(desk.sys.desktop.moves[i]), park[1]) << "move " << i;
+    // Parked on the first resting tick in one move, and neither wrapped nor
+    // parked again after it.
+    EXPECT_EQ(XY(desk.sys.desktop.moves), (std::vector<XYPair>{{1023, 767}}));
     EXPECT_EQ(Pointer(desk), XYPair(1023, 767));
     EXPECT_EQ(desk.w().idleParking.ParkedFrom, "300, 200");
     desk.sys.desktop.MovePointer(900, 700);

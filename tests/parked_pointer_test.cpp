@@ -57,7 +57,7 @@ struct Case {
 std::vector<Step> UpToThePark() {
     return {
         {"works in A", Act::Rest, {}, 400, kOnA, "A", "A", "A", "A", ""},
-        {"rests: parked over B, A keeps the keyboard", Act::Rest, {}, 1600, kSpot, "A", "A", "A", "", "$x,550 $"},
+        {"rests: parked over B, A keeps the keyboard", Act::Rest, {}, 1600, kSpot, "A", "A", "A", "", "$"},
     };
 }
 
@@ -70,9 +70,9 @@ std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
 // 100 ms, so a move made at 5000 is seen by the parking tick at 5100 before
 // the focus tick at 5250, and one made at 5200 by the focus tick first.
 const std::vector<Step> kStaysThenRestores = {
-    {"stays parked for seconds", Act::Rest, {}, 3000, kSpot, "A", "A", "A", "", "$"},
+    {"stays parked for seconds, not moved again", Act::Rest, {}, 3000, kSpot, "A", "A", "A", "", ""},
     {"the user moves: back over A, nothing activated", Act::Move, kBare, 500, kOnA, "A", "A", "A", "",
-     "170,600 170,550"},
+     "170,550"},
 };
 
 const std::vector<Step> kOwnMoveOntoB = {
@@ -86,8 +86,8 @@ std::vector<Step> PushOntoEdge(const char* edge, int w, int h) {
     const std::map<std::string, std::pair<XYPair, std::vector<XYPair>>> pushes = {
         {"left", {{0, 300}, {{w - 2, 300}}}},
         {"right", {{w - 1, 300}, {{1, 300}}}},
-        {"top", {{400, 0}, {{400, 0}, {400, h - 3}}}},
-        {"bottom", {{400, h - 1}, {{400, h - 1}, {400, 1}}}},
+        {"top", {{400, 0}, {{400, h - 3}}}},
+        {"bottom", {{400, h - 1}, {{400, 1}}}},
     };
     const auto& [to, moves] = pushes.at(edge);
     std::string moved;
@@ -126,9 +126,9 @@ std::vector<Case> Cases() {
         add("the user moves while parked, seen by the focus first",
             UpToThePark() +
                 std::vector<Step>{
-                    {"stays parked", Act::Rest, {}, 3200, kSpot, "A", "A", "A", "", "$"},
+                    {"stays parked", Act::Rest, {}, 3200, kSpot, "A", "A", "A", "", ""},
                     {"onto C: followed, then put back over A and A again", Act::Move, kOnC, 500, kOnA, "A", "A",
-                     "A", "C A", "170,200 170,550"},
+                     "A", "C A", "170,550"},
                 });
 
         Case pinned;
@@ -138,10 +138,10 @@ std::vector<Case> Cases() {
                 {"works in P", Act::Rest, {}, 400, kOnP, "P", "P", "P", "P", ""},
                 {"pins P", Act::Pin, {}, 100, kOnP, "P", "P", "P", "P", ""},
                 {"rests on A: P keeps the keyboard, the pointer is parked over B", Act::Move, kOnA, 1500, kSpot, "P",
-                 "P", "A", "P", "$x,550 $"},
+                 "P", "A", "P", "$"},
                 {"stays parked: P pushed as ever, B never looked at", Act::Rest, {}, 3000, kSpot, "P", "P", "A",
-                 "P", "$"},
-                {"the user moves: back over A", Act::Move, kBare, 500, kOnA, "P", "P", "A", "P", "170,600 170,550"},
+                 "P", ""},
+                {"the user moves: back over A", Act::Move, kBare, 500, kOnA, "P", "P", "A", "P", "170,550"},
             },
             pinned);
 
@@ -303,7 +303,7 @@ TEST(ParkedPointer, TicksOnTheParkedPointerCostNoMoreThanResting) {
         desk.w().OnTimer(kTimerWrap);
     }
     EXPECT_EQ(HeapAllocations() - before, 0);
-    EXPECT_EQ(desk.d().cursorQueries - queries, 500 * (1 + 2));  // focus: one read; wrap: x and y
+    EXPECT_EQ(desk.d().cursorQueries - queries, 500 * (1 + 1));  // one read per tick
     EXPECT_EQ(desk.d().windowLookups - lookups, 0);
     EXPECT_EQ(desk.d().moves.size(), moves);
     EXPECT_EQ(desk.d().Foreground(), desk.w().focusTracker.HotkeyTarget);

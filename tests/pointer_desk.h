@@ -35,9 +35,11 @@ public:
         p = at_;
         return true;
     }
-    void SetCursorPos(std::int32_t x, std::int32_t y) override {
+    bool SetCursorPos(std::int32_t x, std::int32_t y) override {
+        if (refuseCursorMove) return false;
         Place(x, y);
         moves.push_back(at_);
+        return true;
     }
 
 private:

@@ -54,8 +54,8 @@ TEST(WrapEngine, LandingPointsOnTwoScreens) {
         Tick(desk);
         EXPECT_EQ(XY(desk.sys.desktop.Pointer()), tc.to);
         if (tc.to != start) {
-            // Horizontal first, then vertical.
-            EXPECT_EQ(XY(desk.sys.desktop.moves), (std::vector<XYPair>{{tc.to.first, start.second}, tc.to}));
+            // One move straight to the landing point.
+            EXPECT_EQ(XY(desk.sys.desktop.moves), (std::vector<XYPair>{tc.to}));
         } else {
             EXPECT_TRUE(desk.sys.desktop.moves.empty());
         }
@@ -196,7 +196,7 @@ TEST(WrapEngine, RestingTickTouchesNoHeap) {
     for (int i = 0; i < 1000; ++i) desk.w().OnTimer(kTimerWrap);
     const long long during = HeapAllocations() - before;
     EXPECT_EQ(during, 0);
-    EXPECT_EQ(desk.sys.desktop.cursorQueries - queries, 2000);  // x and y, nothing else
+    EXPECT_EQ(desk.sys.desktop.cursorQueries - queries, 1000);  // one query per position, nothing else
     EXPECT_TRUE(desk.sys.desktop.moves.empty());
     // The counter does count.
     const long long check = HeapAllocations();

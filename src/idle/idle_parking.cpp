@@ -23,6 +23,19 @@ Point ParkSpot(IDesktop& d, bool autoHide) {
 
 }  // namespace
 
+// A pointer already at the spot is left alone: every move wakes the window
+// under the spot, and a parked pointer would be moved ten times a second all
+// night. A move counts only when the pointer reads back at the spot (the
+// system may refuse it, or a confining rectangle may keep the pointer away).
+bool IdleParking::Park(Point spot) {
+    const Point at = u_.cursor.LastReadPoint();
+    if (at.x == spot.x && at.y == spot.y) return true;
+    if (!u_.cursor.MoveCursorTo(ToInt16(spot.x), ToInt16(spot.y))) return false;
+    u_.cursor.ReadCursorPositionInto(back_);
+    const Point now = u_.cursor.LastReadPoint();
+    return !u_.cursor.LastReadRefused() && now.x == spot.x && now.y == spot.y;
+}
+
 void IdleParking::BuildParkPosition(bool autoHide) {
     Point spot = ParkSpot(u_.desktop, autoHide);
     ParkPosition = ShortestDecimal(spot.x) + ", " + ShortestDecimal(spot.y);
@@ -45,10 +58,17 @@ void IdleParking::Tick() {
             auto d = delay();
             if (!d) return;
             if (IdleTicks > *d * 10) {
-                Point spot = ParkSpot(u_.desktop, u_.Check5.Value() == 1);
-                u_.cursor.MoveCursorTo(ToInt16(spot.x), ToInt16(spot.y));
-                u_.parked.ParkedAt(spot);
-                if (ParkedFrom.empty()) ParkedFrom = p_;
+                // A pointer that reads as the spot is left alone: no screen
+                // query and no move while parked, however long the user is away.
+                if (p_ == ParkPosition || Park(ParkSpot(u_.desktop, u_.Check5.Value() == 1))) {
+                    u_.parked.ParkedAt(u_.cursor.LastReadPoint());
+                    if (ParkedFrom.empty()) ParkedFrom = p_;
+                } else {
+                    // Refused, or confined elsewhere: nothing is recorded, so
+                    // a later movement has nothing to put back, and the count
+                    // starts anew: the next try waits a whole delay.
+                    IdleTicks = 0;
+                }
             }
         } else {
             step = 3;
@@ -58,6 +78,8 @@ void IdleParking::Tick() {
             if (IdleTicks > *d * 10) {
                 // Nothing remembered (the delay was lowered under a running
                 // count): there is nothing to put back, so start counting anew.
+                // A refused restore leaves the pointer where the user has it;
+                // nothing is kept to put back later, when it would be a jump.
                 if (!ParkedFrom.empty()) {
                     Point from = SplitPosition(ParkedFrom, u_.locale);
                     u_.cursor.MoveCursorTo(static_cast<std::int16_t>(from.x), static_cast<std::int16_t>(from.y));

@@ -44,8 +44,11 @@ public:
     std::string ParkedFrom;
 
 private:
+    // Puts the pointer at spot unless it stands there; true when it does now.
+    bool Park(Point spot);
     Uses u_;
-    std::string p_;  // reused between ticks
+    std::string p_;     // reused between ticks
+    std::string back_;  // the read after a park move
 };
 
 }  // namespace tav

@@ -46,7 +46,10 @@ public:
     virtual ~IDesktop() = default;
     // Fills p with the pointer position; returns false (and leaves p) on refusal.
     virtual bool GetCursorPos(Point& p) = 0;
-    virtual void SetCursorPos(std::int32_t x, std::int32_t y) = 0;
+    // Moves the pointer; false when the system refused the move (the input
+    // goes to another desktop). A move it took may still land elsewhere
+    // (clamped to the screen, or to a confining rectangle).
+    virtual bool SetCursorPos(std::int32_t x, std::int32_t y) = 0;
     virtual WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) = 0;
     // Parent, or for an owned pop-up its owner; 0 when there is none.
     virtual WindowHandle GetParent(WindowHandle w) = 0;

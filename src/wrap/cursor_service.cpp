@@ -30,31 +30,26 @@ CMouse& CursorService::Mouse() {
     return *mouse_;
 }
 
-void CursorService::MoveCursorTo(std::int16_t x, std::int16_t y) {
-    // Horizontal first, then vertical; a failing step is skipped.
+bool CursorService::MoveCursorTo(std::int16_t x, std::int16_t y) {
     try {
-        Mouse().SetX(x);
+        return Mouse().MoveTo(x, y);
     } catch (const std::exception&) {
-    }
-    try {
-        Mouse().SetY(y);
-    } catch (const std::exception&) {
+        return false;
     }
 }
 
 void CursorService::ReadCursorPositionInto(std::string& out) {
-    std::int32_t x = 0, y = 0;
+    Point pt{0, 0};
     bool refused = true;  // a read that never reached the platform is no reading either
     try {
         CMouse& mouse = Mouse();
-        x = static_cast<std::int32_t>(mouse.X());
+        pt = mouse.Position();
         refused = mouse.LastQueryRefused();
-        y = static_cast<std::int32_t>(mouse.Y());
-        refused = refused || mouse.LastQueryRefused();
     } catch (const std::exception&) {
     }
     lastReadRefused_ = refused;
-    FormatPositionInto(out, x, y);
+    lastRead_ = pt;
+    FormatPositionInto(out, pt.x, pt.y);
 }
 
 std::string CursorService::ReadCursorPosition() {

@@ -74,9 +74,16 @@ void FakeDesktop::MovePointer(int x, int y) {
 }
 
 // Placing the pointer is no input event: it leaves the foreground lock as it is.
-void FakeDesktop::SetCursorPos(std::int32_t x, std::int32_t y) {
+// Only the input desktop's programs may move it; a confining rectangle keeps it.
+bool FakeDesktop::SetCursorPos(std::int32_t x, std::int32_t y) {
+    if (refuseCursorMove || rules.otherDesktopHasInput) return false;
+    if (clipCursor) {
+        x = std::clamp(x, clipCursor->left, clipCursor->right - 1);
+        y = std::clamp(y, clipCursor->top, clipCursor->bottom - 1);
+    }
     pointer_ = NearestOnMonitors(monitors_, Point{x, y});
     moves.push_back(pointer_);
+    return true;
 }
 
 void FakeDesktop::SetForeground(WindowHandle w) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
     const std::vector<WindowHandle>& ZOrder() const { return zorder_; }
     // Cursor queries fail while set (another desktop has the input).
     bool refuseCursorQuery = false;
+    // Cursor moves fail while set, as they do while another desktop has the input.
+    bool refuseCursorMove = false;
+    // A confining rectangle (ClipCursor): moves succeed but land inside it.
+    std::optional<MonitorArea> clipCursor;
     FakeRules rules{*this};
     ForegroundActivator activator{rules};
     // Every pointer move the program made, in order (for two-step moves).
@@ -77,7 +82,7 @@ public:
     int windowLookups = 0;
 
     bool GetCursorPos(Point& p) override;
-    void SetCursorPos(std::int32_t x, std::int32_t y) override;
+    bool SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) override;
     WindowHandle GetParent(WindowHandle w) override;
     std::string GetWindowTitle(WindowHandle w, int limit) override;

@@ -32,7 +32,7 @@ bool Win32Desktop::GetCursorPos(Point& p) {
     return true;
 }
 
-void Win32Desktop::SetCursorPos(std::int32_t x, std::int32_t y) { ::SetCursorPos(x, y); }
+bool Win32Desktop::SetCursorPos(std::int32_t x, std::int32_t y) { return ::SetCursorPos(x, y) != FALSE; }
 
 WindowHandle Win32Desktop::WindowFromPoint(std::int32_t x, std::int32_t y) {
     return FromHwnd(::WindowFromPoint(POINT{x, y}));

@@ -58,7 +58,7 @@ public:
 class Win32Desktop final : public IDesktop {
 public:
     bool GetCursorPos(Point& p) override;
-    void SetCursorPos(std::int32_t x, std::int32_t y) override;
+    bool SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) override;
     WindowHandle GetParent(WindowHandle w) override;
     std::string GetWindowTitle(WindowHandle w, int limit) override;
