@@ -79,15 +79,17 @@ struct Scene {
 
 // What one request ends in: F the target (or, for a disabled owner, its
 // dialog) comes forward; R refused with a flash of its taskbar button; N
-// no input taken, no request made, nothing changes.
+// no input taken, no request made, nothing changes. An elevated target is
+// no refusal: SetForegroundWindow's conditions name no integrity level, and
+// our input goes to the window in front, not to the target.
 struct Row {
     Front front;
     const char* outcomes;  // one letter per Target, in order
 };
 
 const Row kTable[] = {
-    {Front::Ours, "FFFRNN"},        {Front::Another, "FFFRNN"},     {Front::Elevated, "NNNNNN"},
-    {Front::Hung, "FNFRNN"},        {Front::InMenu, "NNNNNN"},      {Front::InPopupMenu, "NNNNNN"},
+    {Front::Ours, "FFFFNN"},        {Front::Another, "FFFFNN"},     {Front::Elevated, "NNNNNN"},
+    {Front::Hung, "FNFFNN"},        {Front::InMenu, "NNNNNN"},      {Front::InPopupMenu, "NNNNNN"},
     {Front::InMoveSize, "NNNNNN"},  {Front::HoldsCapture, "NNNNNN"}, {Front::Locked, "NNNNNN"},
 };
 
@@ -99,7 +101,7 @@ TEST(ForegroundActivator, EveryForegroundStateAgainstEveryTarget) {
             Scene s(row.front, target);
             const char expected = row.outcomes[t];
             const WindowHandle wanted = s.dialog ? s.dialog : s.target;
-            const bool accepted = s.d.activator.Activate(s.target);
+            const bool accepted = s.d.activator.Activate(s.target) == Activation::Done;
 
             EXPECT_EQ(accepted, expected == 'F');
             EXPECT_EQ(s.d.Foreground(), expected == 'F' ? wanted : s.front);
@@ -115,21 +117,21 @@ TEST(ForegroundActivator, EveryForegroundStateAgainstEveryTarget) {
 TEST(ForegroundActivator, OneEmptyInputThenOneRequestAndNothingWhenAlreadyInFront) {
     Scene s(Front::Another, Target::Plain);
     s.d.rules.logCalls = true;
-    EXPECT_TRUE(s.d.activator.Activate(s.target));
+    EXPECT_EQ(s.d.activator.Activate(s.target), Activation::Done);
     const std::string t = std::to_string(s.target), f = std::to_string(s.front);
-    EXPECT_EQ(s.d.rules.calls, (std::vector<std::string>{"GetForegroundWindow 0", "IsHungAppWindow " + t,
-                                                          "GetGUIThreadInfo " + f, "SendInput 0",
-                                                          "SetForegroundWindow " + t}));
+    EXPECT_EQ(s.d.rules.calls,
+              (std::vector<std::string>{"GetForegroundWindow 0", "GetWindowLongW " + t, "GetClassNameW " + t,
+                                        "IsHungAppWindow " + t, "GetWindowLongW " + t, "GetGUIThreadInfo " + f,
+                                        "GetClassNameW " + f, "SendInput 0", "SetForegroundWindow " + t}));
     EXPECT_EQ(s.d.rules.emptyInputs, 1);
 
     // Asked again (a pin does so on every tick), or for the owner of the
     // window in front: one look at the foreground and done.
     s.d.rules.calls.clear();
-    EXPECT_TRUE(s.d.activator.Activate(s.target));
-    const WindowHandle tools = s.d.AddWindow("Tools", 0, 0, 10, 10, s.target);
-    s.d.Window(tools).owned = true;
+    EXPECT_EQ(s.d.activator.Activate(s.target), Activation::InFront);
+    const WindowHandle tools = s.d.AddOwnedWindow("Tools", 0, 0, 10, 10, s.target);
     s.d.SetForeground(tools);
-    EXPECT_TRUE(s.d.activator.Activate(s.target));
+    EXPECT_EQ(s.d.activator.Activate(s.target), Activation::InFront);
     EXPECT_EQ(s.d.rules.calls, (std::vector<std::string>{"GetForegroundWindow 0", "GetForegroundWindow 0"}));
     EXPECT_EQ(s.d.Foreground(), tools);
     EXPECT_EQ(s.d.rules.emptyInputs, 1);
@@ -138,45 +140,55 @@ TEST(ForegroundActivator, OneEmptyInputThenOneRequestAndNothingWhenAlreadyInFron
 TEST(ForegroundActivator, ADisabledOwnerWithoutALivePopupIsActivatedItself) {
     Scene s(Front::Another, Target::DisabledOwner);
     s.d.CloseWindow(s.dialog);
-    EXPECT_TRUE(s.d.activator.Activate(s.target));
+    EXPECT_EQ(s.d.activator.Activate(s.target), Activation::Done);
     EXPECT_EQ(s.d.Foreground(), s.target);
 }
 
-TEST(ForegroundActivator, AnElevatedTargetIsAskedOnceUntilTheForegroundChanges) {
-    Scene s(Front::Another, Target::Elevated);
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(s.d.activator.Activate(s.target));
+// A pin on a window the system refuses is asked for on every tick: without
+// a memory that is an injected input and a flash of its taskbar button four
+// times a second, and the system idle timer never runs out.
+TEST(ForegroundActivator, ARefusedWindowIsAskedOnceUntilTheForegroundChanges) {
+    Scene s(Front::Another, Target::Plain);
+    s.d.rules.foregroundLockedByForeground = true;  // LockSetForegroundWindow
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(s.d.activator.Activate(s.target), Activation::Deferred);
     EXPECT_EQ(s.d.rules.Flashes(s.target), 1);
     EXPECT_EQ(s.d.rules.emptyInputs, 1);
 
-    // Other windows still follow.
+    // The user takes another window: the lock is gone and the target comes.
     const WindowHandle plain = s.d.AddWindow("Plain", 0, 400, 100, 500);
-    EXPECT_TRUE(s.d.activator.Activate(plain));
-    EXPECT_EQ(s.d.Foreground(), plain);
-    // The foreground changed: one more try.
-    EXPECT_FALSE(s.d.activator.Activate(s.target));
-    EXPECT_FALSE(s.d.activator.Activate(s.target));
-    EXPECT_EQ(s.d.rules.Flashes(s.target), 2);
+    s.d.SetForeground(plain);
+    s.d.rules.foregroundLockedByForeground = false;
+    EXPECT_EQ(s.d.activator.Activate(s.target), Activation::Done);
+    EXPECT_EQ(s.d.Foreground(), s.target);
 }
 
-TEST(ForegroundActivator, ARefusalCausedByTheForegroundIsNotHeldAgainstTheTarget) {
-    // The program in front locked the foreground (LockSetForegroundWindow).
-    Scene s(Front::Another, Target::Plain);
-    s.d.rules.foregroundLockedByForeground = true;
-    EXPECT_FALSE(s.d.activator.Activate(s.target));
-    EXPECT_EQ(s.d.rules.Flashes(s.target), 1);
-    s.d.rules.foregroundLockedByForeground = false;
-    EXPECT_TRUE(s.d.activator.Activate(s.target));
-    EXPECT_EQ(s.d.Foreground(), s.target);
-
+TEST(ForegroundActivator, OnlyAReadableElevatedTokenInFrontHoldsBack) {
     // An elevated window in front holds everything back until the user
     // leaves it; then the same targets follow again.
     Scene e(Front::Elevated, Target::Plain);
-    EXPECT_FALSE(e.d.activator.Activate(e.target));
+    EXPECT_EQ(e.d.activator.Activate(e.target), Activation::Deferred);
+    EXPECT_EQ(e.d.rules.emptyInputs + e.d.rules.blockedInputs, 0);
     const WindowHandle plain = e.d.AddWindow("Plain", 0, 400, 100, 500);
     e.d.SetForeground(plain);
-    EXPECT_TRUE(e.d.activator.Activate(e.target));
-    EXPECT_EQ(e.d.Foreground(), e.target);
+    EXPECT_EQ(e.d.activator.Activate(e.target), Activation::Done);
     EXPECT_EQ(e.d.rules.flashes, 0);
+
+    // Run as different user: its token is not ours to read, whatever its level.
+    for (Integrity level : {Integrity::Medium, Integrity::High}) {
+        Scene s(Front::Another, Target::Plain);
+        const ThreadId other = s.d.rules.AddProgram(level);
+        s.d.rules.Process(s.d.rules.Thread(other).process).tokenReadable = false;
+        s.d.rules.Assign(s.front, other);
+        const Activation a = s.d.activator.Activate(s.target);
+        if (level == Integrity::Medium) {
+            EXPECT_EQ(a, Activation::Done) << "another account's program is followed like any other";
+        } else {
+            // Asked, but our input is stopped on the way: no request, no flash.
+            EXPECT_EQ(a, Activation::Deferred);
+            EXPECT_EQ(s.d.rules.blockedInputs, 1);
+            EXPECT_EQ(s.d.rules.flashes, 0);
+        }
+    }
 }
 
 TEST(ForegroundActivator, ATargetThatClosesAtAnyMomentIsNeitherActivatedNorFlashed) {
@@ -186,7 +198,7 @@ TEST(ForegroundActivator, ATargetThatClosesAtAnyMomentIsNeitherActivatedNorFlash
         s.d.rules.beforeCall = [&s, moment](const char* call) {
             if (std::string(call) == moment) s.d.CloseWindow(s.target);
         };
-        EXPECT_FALSE(s.d.activator.Activate(s.target));
+        EXPECT_NE(s.d.activator.Activate(s.target), Activation::Done);
         EXPECT_EQ(s.d.Foreground(), s.front);
         EXPECT_EQ(s.d.rules.flashes, 0);
     }

@@ -126,7 +126,9 @@ TEST_F(HotkeyDesk, DuringAWaitTheTargetIsStillThePreviousWindow) {
     EXPECT_EQ(desk.Target(), mail);
 }
 
-TEST(Hotkeys, NothingRecordedYetPinsZeroWhichHoldsTheForeground) {
+// A pins the handle 0 then; no window has it, so the first tick ends that
+// pin as it ends one whose window has closed, and following goes on.
+TEST(Hotkeys, NothingRecordedYetPinsZeroWhichTheFirstTickEnds) {
     FocusDesk desk;
     WindowHandle mail = desk.Add("Mail", 500, 100, 900, 300);
     desk.sys.store.Set("disabled", "disabled", "1");
@@ -140,17 +142,10 @@ TEST(Hotkeys, NothingRecordedYetPinsZeroWhichHoldsTheForeground) {
 
     desk.w().OnHotkey('F', kCtrlShift);
     desk.PointAt(mail);
-    desk.Advance(1000);
-    EXPECT_NE(desk.d().Foreground(), mail);
-    EXPECT_EQ(desk.Target(), 0);
-    EXPECT_EQ(desk.Requests(), (std::vector<WindowHandle>{0, 0, 0, 0, 0}));
-
-    desk.w().OnHotkey('Q', kCtrlShift);
-    desk.d().MovePointer(0, 0);
-    desk.Advance(250);
-    desk.PointAt(mail);
-    desk.Advance(250);
+    desk.Advance(260);
+    EXPECT_EQ(desk.w().PinnedWindow, "");
     EXPECT_EQ(desk.d().Foreground(), mail);
+    EXPECT_EQ(desk.Target(), mail);
 }
 
 TEST(Hotkeys, TakenCombinationsAreNamedOnceAtStartUpAndTheRestWork) {

@@ -13,13 +13,13 @@ bool HasNonBlank(const std::string& s) { return s.find_first_not_of(' ') != std:
 void FocusTracker::Tick() {
     IDesktop& d = u_.desktop;
     bool changed = false;
-    WindowHandle top = 0;
+    WindowHandle under = 0;
     u_.errors.Guard([&](int& step) {
         step = 1;
         u_.loop.Yield();
         step = 2;
         // A pinned window is pushed back to the front on every tick, moved or not.
-        if (!u_.PinnedWindow.empty()) d.BringToForeground(ToInt32(u_.PinnedWindow, u_.locale));
+        if (!u_.PinnedWindow.empty()) PushPin();
         // A tick that comes while another waits leaves the pointer to the
         // first tick after that wait. Were it to start a wait of its own
         // inside the first, every window the pointer crossed would stack one
@@ -35,27 +35,63 @@ void FocusTracker::Tick() {
         // The window under the park spot is not one the user chose: the
         // keyboard stays where he left it until the pointer moves again.
         if (u_.parked.StillAt(pt)) return;
-        top = d.WindowFromPoint(pt.x, pt.y);
+        under = d.WindowFromPoint(pt.x, pt.y);
         step = 4;
-        if (top == LastWindowUnderCursor) return;
+        if (under == LastWindowUnderCursor) return;
         step = 5;
-        LastWindowUnderCursor = top;
+        LastWindowUnderCursor = under;
         changed = true;
     });
-    if (!changed) return;
+    if (changed) Follow(under);
+}
 
-    // The walk and the title read skip whatever fails: a window may close
-    // under the pointer at any moment, and that is no error to the user.
-    std::string title;
+// A pin on a window that has closed would hold the keyboard nowhere until
+// Ctrl+Shift+Q: it ends with its window, as Q ends it.
+void FocusTracker::PushPin() {
+    if (u_.desktop.BringToForeground(ToInt32(u_.PinnedWindow, u_.locale)) == Activation::Closed)
+        u_.PinnedWindow.clear();
+}
+
+// The walk and the title read skip whatever fails: a window may close under
+// the pointer at any moment, and that is no error to the user.
+WindowHandle FocusTracker::TopOf(WindowHandle w) {
     try {
         // Bounded, so a broken chain can never hold the tick.
         for (int i = 0; i < 4096; ++i) {
-            WindowHandle up = d.GetParent(top);
+            WindowHandle up = u_.desktop.GetParent(w);
             if (up == 0) break;
-            top = up;
+            w = up;
         }
     } catch (const std::exception&) {
     }
+    return w;
+}
+
+// The pointer may have gone on during the wait: a window it only crossed on
+// its way is not brought forward (nor raised) for a moment. The next tick
+// deals with the window it is on now.
+bool FocusTracker::StillOver(WindowHandle& under, WindowHandle top) {
+    IDesktop& d = u_.desktop;
+    Point pt{};
+    if (!d.GetCursorPos(pt)) {
+        // The lock screen came during the wait: try again once it has gone.
+        LastWindowUnderCursor = 0;
+        return false;
+    }
+    // The parking moved it meanwhile: the user left it resting where it was.
+    if (u_.parked.StillAt(pt)) return true;
+    const WindowHandle now = d.WindowFromPoint(pt.x, pt.y);
+    if (now == under) return true;
+    if (TopOf(now) != top) return false;
+    under = now;
+    LastWindowUnderCursor = now;
+    return true;
+}
+
+void FocusTracker::Follow(WindowHandle under) {
+    IDesktop& d = u_.desktop;
+    WindowHandle top = TopOf(under);
+    std::string title;
     try {
         title = d.GetWindowTitle(top, kTitleBuffer);
     } catch (const std::exception&) {
@@ -75,13 +111,18 @@ void FocusTracker::Tick() {
                 u_.loop.Yield();
                 if (u_.Timer2.Enabled()) u_.loop.WaitForEvent();
             }
+            if (!StillOver(under, top)) return;
+            Activation result = Activation::Closed;
             if (!u_.PinnedWindow.empty()) {
                 WindowHandle pinned = ToInt32(u_.PinnedWindow, u_.locale);
-                d.BringToForeground(pinned);
-                top = pinned;
-            } else {
-                d.BringToForeground(top);
+                result = d.BringToForeground(pinned);
+                if (result == Activation::Closed) u_.PinnedWindow.clear();
+                else top = pinned;
             }
+            if (result == Activation::Closed) result = d.BringForwardFrom(under, top);
+            // A menu, a drag or a flyout in front, or a refusal: the window is
+            // not used up, so the first tick after it has gone follows it.
+            if (result == Activation::Deferred && LastWindowUnderCursor == under) LastWindowUnderCursor = 0;
         }
         HotkeyTarget = top;
     } catch (const std::exception&) {

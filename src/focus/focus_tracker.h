@@ -17,7 +17,8 @@ public:
         IEventLoop& loop;
         const NumberLocale& locale;
         Timer& Timer2;
-        const std::string& PinnedWindow;
+        // Written only to end a pin whose window has closed.
+        std::string& PinnedWindow;
         ParkedPointer& parked;
     };
     explicit FocusTracker(Uses u) : u_(u) {}
@@ -28,6 +29,12 @@ public:
     WindowHandle HotkeyTarget = 0;
 
 private:
+    void PushPin();
+    // Everything that follows a change of the window under the pointer: the
+    // walk, the title, the wait, the check after it and the activation.
+    void Follow(WindowHandle under);
+    WindowHandle TopOf(WindowHandle w);
+    bool StillOver(WindowHandle& under, WindowHandle top);
     Uses u_;
     // From the start of a wait on Timer2 until its activation is done.
     bool waiting_ = false;

@@ -2,30 +2,67 @@
 
 namespace tav {
 
-bool ForegroundActivator::Activate(WindowHandle w) {
-    if (w == 0 || !api_.IsWindowAlive(w)) return false;
+Activation ForegroundActivator::Activate(WindowHandle w) {
+    if (w == 0 || !api_.IsWindowAlive(w)) return Activation::Closed;
     w = Substitute(w);
     const WindowHandle foreground = api_.GetForeground();
     NoteForeground(foreground);
     // A pinned window is asked for on every tick: in front is done.
-    if (InFront(w, foreground)) return true;
+    if (OwnsOrIs(w, foreground)) return Activation::InFront;
+    return Request(w, foreground);
+}
+
+Activation ForegroundActivator::ActivateFrom(WindowHandle under, WindowHandle top) {
+    if (top == 0 || !api_.IsWindowAlive(top)) return Activation::Closed;
+    const WindowHandle chosen = Choose(under, top);
+    const WindowHandle foreground = api_.GetForeground();
+    NoteForeground(foreground);
+    // The keyboard is where the user points already: in the Find box under
+    // the pointer, or in the dialog that a drop-down under the pointer
+    // belongs to. A window the chosen one owns is not on the way: pointing
+    // back at a document takes the keyboard from its Find box.
+    if (OnTheWay(under, chosen, foreground)) return Activation::InFront;
+    const WindowHandle w = Substitute(chosen);
+    if (w != chosen && w == foreground) return Activation::InFront;
+    return Request(w, foreground);
+}
+
+// A Find box, a palette, a dialog of another program under the pointer takes
+// the keyboard itself: its owner would get the typing meant for the box. A
+// drop-down list or a tooltip (no title), a non-activating window and a
+// disabled one stand for the window at the top of the chain instead.
+WindowHandle ForegroundActivator::Choose(WindowHandle under, WindowHandle top) {
+    const WindowHandle root = under ? api_.RootOf(under) : 0;
+    if (root == 0 || root == top || api_.OwnerOf(root) == 0) return top;
+    if (!api_.IsEnabled(root) || !api_.HasTitle(root) || NeverActivated(root)) return top;
+    return root;
+}
+
+Activation ForegroundActivator::Request(WindowHandle w, WindowHandle foreground) {
+    if (NeverActivated(w)) return Activation::Never;
     // Activating a window that does not answer leaves the user typing into a
-    // frozen picture of it.
-    if (api_.IsHung(w) || IsRemembered(w)) return false;
+    // frozen picture of it; one that refused is not asked again (no input
+    // sent, no button flashed) until something else comes in front.
+    if (api_.IsHung(w) || IsRemembered(w)) return Activation::Deferred;
+    // Activating a minimized window gives it the keyboard without showing it.
+    if (api_.TraitsOf(w).minimized) return Activation::Deferred;
+    // The screen saver ends when it loses the foreground.
+    if (api_.ScreenSaverRunning()) return Activation::Deferred;
     if (foreground != 0) {
-        // The system refuses here for a reason: the menu the user opened, the
-        // window the user is dragging. Forcing it would close or break them.
-        if (api_.ModesOf(foreground).Any()) return false;
+        // The menu the user opened, the window or text the user is dragging,
+        // the Start menu or a flyout: taking the foreground would close or
+        // break them.
+        if (api_.ModesOf(foreground).Any() || FrontIsShellSurface(foreground)) return Activation::Deferred;
         // Our input would be dropped on the way to an elevated window in
         // front, and the request refused with a flash: ask for nothing.
-        if (FrontIsMorePrivileged(foreground)) return false;
+        if (FrontIsMorePrivileged(foreground)) return Activation::Deferred;
     }
     // Input the system did not take (the lock screen or a consent prompt has
     // it) leaves the lock in place: the request would only be refused.
-    if (!api_.SendEmptyMouseInput()) return false;
-    if (api_.SetForeground(w)) return true;
-    if (api_.IsMorePrivileged(w)) Remember(w);
-    return false;
+    if (!api_.SendEmptyMouseInput()) return Activation::Deferred;
+    if (api_.SetForeground(w)) return Activation::Done;
+    Remember(w);
+    return Activation::Deferred;
 }
 
 // Clicking a disabled owner brings up its modal dialog instead; activating
@@ -41,9 +78,9 @@ WindowHandle ForegroundActivator::Substitute(WindowHandle w) {
     return enabled != 0 && api_.IsEnabled(enabled) ? enabled : w;
 }
 
-// The target or one of the windows it owns (its dialog, its tool window) has
-// the keyboard already.
-bool ForegroundActivator::InFront(WindowHandle w, WindowHandle foreground) {
+// The pinned window or one of the windows it owns (its dialog, its tool
+// window) has the keyboard already.
+bool ForegroundActivator::OwnsOrIs(WindowHandle w, WindowHandle foreground) {
     // Bounded: owner chains are short, and a closing window may leave a loop
     // of stale handles for a moment.
     for (int i = 0; i < 16 && foreground != 0; ++i) {
@@ -51,6 +88,36 @@ bool ForegroundActivator::InFront(WindowHandle w, WindowHandle foreground) {
         foreground = api_.OwnerOf(foreground);
     }
     return false;
+}
+
+// The foreground is the window under the pointer, or one it lies in or
+// belongs to, up to the window that would be brought forward.
+bool ForegroundActivator::OnTheWay(WindowHandle under, WindowHandle to, WindowHandle foreground) {
+    if (foreground == 0) return false;
+    WindowHandle w = under;
+    for (int i = 0; i < 64 && w != 0; ++i) {
+        if (w == foreground) return true;
+        if (w == to) return false;
+        w = api_.ParentOf(w);
+    }
+    return foreground == to;
+}
+
+// Keys typed into the desktop select, open or delete its files; a taskbar or
+// a non-activating window (an on-screen keyboard, a notification) is not
+// where anybody types.
+bool ForegroundActivator::NeverActivated(WindowHandle w) {
+    if (w == judged_) return judgedNever_;
+    const WindowTraits t = api_.TraitsOf(w);
+    judgedNever_ = t.noActivate || t.desktopWindow || RoleOf(w) != ShellRole::None;
+    judged_ = w;
+    return judgedNever_;
+}
+
+ShellRole ForegroundActivator::RoleOf(WindowHandle w) {
+    ShortName windowClass;
+    api_.ClassOf(w, windowClass);
+    return ShellRoleOf(windowClass.View(), [&](ShortName& program) { api_.ProgramOf(w, program); });
 }
 
 bool ForegroundActivator::IsRemembered(WindowHandle w) const {
@@ -71,11 +138,18 @@ void ForegroundActivator::NoteForeground(WindowHandle foreground) {
     front_ = foreground;
     refusing_.fill(0);
     frontPrivileged_ = -1;
+    frontSurface_ = -1;
+    judged_ = 0;
 }
 
 bool ForegroundActivator::FrontIsMorePrivileged(WindowHandle foreground) {
     if (frontPrivileged_ < 0) frontPrivileged_ = api_.IsMorePrivileged(foreground) ? 1 : 0;
     return frontPrivileged_ == 1;
+}
+
+bool ForegroundActivator::FrontIsShellSurface(WindowHandle foreground) {
+    if (frontSurface_ < 0) frontSurface_ = RoleOf(foreground) == ShellRole::Surface ? 1 : 0;
+    return frontSurface_ == 1;
 }
 
 }  // namespace tav

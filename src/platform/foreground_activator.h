@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "platform/platform.h"
+#include "platform/shell_windows.h"
 
 namespace tav {
 
@@ -23,6 +24,13 @@ struct GuiModes {
     bool moveSize = false;   // in a move or size loop
     bool capture = false;    // holds the mouse capture (a drag inside a window)
     bool Any() const { return menu || popupMenu || moveSize || capture; }
+};
+
+// What a window is, as far as taking the keyboard goes.
+struct WindowTraits {
+    bool noActivate = false;  // WS_EX_NOACTIVATE: it never takes the keyboard
+    bool minimized = false;
+    bool desktopWindow = false;  // the root of all windows (GetDesktopWindow)
 };
 
 // The few raw calls the activator needs.
@@ -44,8 +52,21 @@ public:
     virtual WindowHandle EnabledPopup(WindowHandle w) = 0;
     // The owner of an owned top-level window; 0 for any other window.
     virtual WindowHandle OwnerOf(WindowHandle w) = 0;
+    // GetParent: the parent of a child, the owner of an owned pop-up, else 0.
+    virtual WindowHandle ParentOf(WindowHandle w) = 0;
+    // The top-level window a child belongs to (w itself for a top-level one).
+    virtual WindowHandle RootOf(WindowHandle w) = 0;
+    // A title with something besides blanks in its first 99 characters.
+    virtual bool HasTitle(WindowHandle w) = 0;
+    virtual WindowTraits TraitsOf(WindowHandle w) = 0;
+    virtual void ClassOf(WindowHandle w, ShortName& out) = 0;
+    // The file name of the exe that owns w; empty when it cannot be read.
+    virtual void ProgramOf(WindowHandle w, ShortName& out) = 0;
+    virtual bool ScreenSaverRunning() = 0;
     virtual GuiModes ModesOf(WindowHandle w) = 0;
-    // Its process runs at a higher integrity level than ours (elevated).
+    // Its process's token was read and runs at a higher integrity level than
+    // ours (elevated). A token that cannot be read (another account's
+    // program) says nothing either way, and is not counted.
     virtual bool IsMorePrivileged(WindowHandle w) = 0;
     // An input that moves nothing and presses nothing; false when the system
     // did not take it.
@@ -59,29 +80,43 @@ public:
 
     explicit ForegroundActivator(IForegroundApi& api) : api_(api) {}
 
-    // True when the system accepted the request or the window already is in
-    // front. A disabled window stands for its last active pop-up.
-    bool Activate(WindowHandle w);
+    // A pin push: w is in front while it, or a window it owns, is. A disabled
+    // window stands for its last active pop-up.
+    Activation Activate(WindowHandle w);
+    // Following: see IDesktop::BringForwardFrom.
+    Activation ActivateFrom(WindowHandle under, WindowHandle top);
+    // The window ActivateFrom brings forward for the window under the pointer.
+    WindowHandle Choose(WindowHandle under, WindowHandle top);
 
 private:
+    Activation Request(WindowHandle w, WindowHandle foreground);
     WindowHandle Substitute(WindowHandle w);
-    bool InFront(WindowHandle w, WindowHandle foreground);
+    bool OwnsOrIs(WindowHandle w, WindowHandle foreground);
+    bool OnTheWay(WindowHandle under, WindowHandle to, WindowHandle foreground);
+    bool NeverActivated(WindowHandle w);
+    ShellRole RoleOf(WindowHandle w);
     bool IsRemembered(WindowHandle w) const;
     void Remember(WindowHandle w);
     void NoteForeground(WindowHandle foreground);
     bool FrontIsMorePrivileged(WindowHandle foreground);
+    bool FrontIsShellSurface(WindowHandle foreground);
 
     IForegroundApi& api_;
-    // Windows that refused because they are more privileged than we are, so
-    // that a pinned one is not flashed on every tick. Only good while the same
-    // window stays in front: handles are reused once windows close, and a new
+    // Windows whose request was refused, so that a pinned one is neither
+    // flashed nor sent input on every tick. Only good while the same window
+    // stays in front: handles are reused once windows close, and a new
     // foreground is the cheap sign that the desktop has moved on.
     std::array<WindowHandle, kRememberedWindows> refusing_{};
     std::size_t nextSlot_ = 0;
     WindowHandle front_ = 0;
-    // Whether the window in front runs elevated, read once per foreground
-    // (it costs a look at its process's token): -1 not read yet.
+    // What the window in front is, read once per foreground (a look at its
+    // process's token, its class): -1 not read yet.
     int frontPrivileged_ = -1;
+    int frontSurface_ = -1;
+    // The last window judged for never being activated, so that a pin on
+    // one is not read again on every tick.
+    WindowHandle judged_ = 0;
+    bool judgedNever_ = false;
 };
 
 }  // namespace tav

@@ -41,6 +41,18 @@ struct MonitorArea {
     bool primary = false;
 };
 
+// What became of a request to bring a window forward.
+enum class Activation {
+    Done,      // the system took it
+    InFront,   // the window (or one it stands for) has the keyboard already
+    Deferred,  // not now: something in front must not be disturbed, the
+               // window is minimized or hangs, or the system refused; a
+               // later tick may ask again
+    Never,     // a window nobody activates by pointing: non-activating, the
+               // desktop, a taskbar, a shell surface
+    Closed,    // no such window
+};
+
 class IDesktop {
 public:
     virtual ~IDesktop() = default;
@@ -55,8 +67,15 @@ public:
     virtual WindowHandle GetParent(WindowHandle w) = 0;
     // At most limit - 1 characters of the title (UTF-8); empty on failure.
     virtual std::string GetWindowTitle(WindowHandle w, int limit) = 0;
-    // Bring w to the foreground; refusals are the platform's business.
-    virtual void BringToForeground(WindowHandle w) = 0;
+    // Bring w to the foreground (a pinned window: it is in front while a
+    // window it owns is). Refusals are the platform's business.
+    virtual Activation BringToForeground(WindowHandle w) = 0;
+    // Give the keyboard to the window under the pointer: under is the window
+    // at the pointer, top the top of its parent and owner chain. An owned
+    // window under the pointer that takes the keyboard gets it itself;
+    // otherwise top does. Nothing is asked for while a window on the way
+    // from under to the one chosen is in front.
+    virtual Activation BringForwardFrom(WindowHandle under, WindowHandle top) = 0;
     // Into the topmost band, at its top; neither moved nor sized.
     virtual void MakeTopmost(WindowHandle w) = 0;
     // Out of the topmost band and behind every other window, not activated.

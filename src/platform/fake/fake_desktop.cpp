@@ -36,10 +36,77 @@ WindowHandle FakeDesktop::AddWindow(const std::string& title, int left, int top,
     return h;
 }
 
+WindowHandle FakeDesktop::AddOwnedWindow(const std::string& title, int left, int top, int right, int bottom,
+                                         WindowHandle owner, bool popup) {
+    WindowHandle h = AddWindow(title, left, top, right, bottom, owner);
+    windows_.at(h).owned = true;
+    windows_.at(h).popup = popup;
+    windows_.at(h).thread = rules.ThreadOfWindow(owner);
+    return h;
+}
+
+ThreadId FakeDesktop::ShellThread() {
+    if (shell_ == 0) {
+        shell_ = rules.AddProgram();
+        rules.Process(rules.Thread(shell_).process).exe = "explorer.exe";
+    }
+    return shell_;
+}
+
+WindowHandle FakeDesktop::AddDesktop(const std::string& windowClass) {
+    WindowHandle h = AddWindow("Program Manager", 0, 0, width_, height_);
+    windows_.at(h).windowClass = windowClass;
+    rules.Assign(h, ShellThread());
+    LowerToBottom(h);
+    return h;
+}
+
+WindowHandle FakeDesktop::AddTaskbar(const std::string& windowClass) {
+    WindowHandle h = AddWindow("", 0, height_ - 40, width_, height_);
+    windows_.at(h).windowClass = windowClass;
+    windows_.at(h).toolWindow = true;
+    rules.Assign(h, ShellThread());
+    RaiseTopmost(h);
+    return h;
+}
+
+WindowHandle FakeDesktop::AddShellWindow(const std::string& windowClass, const std::string& program, int left,
+                                         int top, int right, int bottom) {
+    WindowHandle h = AddWindow("", left, top, right, bottom);
+    windows_.at(h).windowClass = windowClass;
+    const ThreadId t = program == "explorer.exe" ? ShellThread() : rules.AddProgram();
+    rules.Process(rules.Thread(t).process).exe = program;
+    rules.Assign(h, t);
+    RaiseTopmost(h);
+    return h;
+}
+
+// Made on first use, so that desktops of tests that never ask have none.
+WindowHandle FakeDesktop::DesktopWindow() {
+    if (desktopWindow_ == 0) {
+        desktopWindow_ = AddWindow("Desktop", 0, 0, width_, height_);
+        windows_.at(desktopWindow_).windowClass = "#32769";
+        rules.Assign(desktopWindow_, ShellThread());
+        LowerToBottom(desktopWindow_);
+    }
+    return desktopWindow_;
+}
+
+WindowHandle FakeDesktop::StartScreenSaver() {
+    WindowHandle h = AddWindow("", 0, 0, width_, height_);
+    windows_.at(h).windowClass = "WindowsScreenSaverClass";
+    rules.Assign(h, rules.AddProgram());
+    RaiseTopmost(h);
+    screenSaver_ = h;
+    Grant(h);
+    return h;
+}
+
 WindowHandle FakeDesktop::AddModalDialog(const std::string& title, int left, int top, int right, int bottom,
                                          WindowHandle owner) {
     WindowHandle h = AddWindow(title, left, top, right, bottom, owner);
     windows_.at(h).owned = true;
+    windows_.at(h).popup = true;
     windows_.at(owner).enabled = false;
     WindowHandle root = owner;
     while (windows_.at(root).owned) root = windows_.at(root).parent;
@@ -86,12 +153,22 @@ bool FakeDesktop::SetCursorPos(std::int32_t x, std::int32_t y) {
     return true;
 }
 
+// LockSetForegroundWindow: "The system automatically enables calls to
+// SetForegroundWindow if the user ... takes some action that causes the
+// system itself to change the foreground window".
 void FakeDesktop::SetForeground(WindowHandle w) {
     rules.UserInput();
+    rules.foregroundLockedByForeground = false;
     Grant(w);
 }
 
 void FakeDesktop::Grant(WindowHandle w) {
+    if (screenSaver_ != 0 && w != screenSaver_) {
+        const WindowHandle saver = screenSaver_;
+        screenSaver_ = 0;
+        ++screenSaversEnded;
+        CloseWindow(saver);
+    }
     foreground_ = w;
     FakeWindow* fw = Find(w);
     if (!fw) return;
@@ -110,6 +187,7 @@ WindowHandle FakeDesktop::WindowFromPoint(std::int32_t x, std::int32_t y) {
             const FakeWindow& w = windows_.at(*it);
             WindowHandle top = *it;
             while (windows_.at(top).parent != 0) top = windows_.at(top).parent;
+            if (windows_.at(top).minimized) continue;
             if (windows_.at(top).topmost != (band == 0)) continue;
             if (x >= w.left && x < w.right && y >= w.top && y < w.bottom) return w.handle;
         }
@@ -117,9 +195,26 @@ WindowHandle FakeDesktop::WindowFromPoint(std::int32_t x, std::int32_t y) {
     return 0;
 }
 
+// GetParent: "If the window is a child window, the return value is a handle
+// to the parent window. If the window is a top-level window with the WS_POPUP
+// style, the return value is a handle to the owner window." Any other owned
+// window answers 0: its owner is found with GetWindow(GW_OWNER) only.
 WindowHandle FakeDesktop::GetParent(WindowHandle w) {
     auto it = windows_.find(w);
-    return it == windows_.end() || !it->second.alive ? 0 : it->second.parent;
+    if (it == windows_.end() || !it->second.alive) return 0;
+    const FakeWindow& fw = it->second;
+    return !fw.owned || fw.popup ? fw.parent : 0;
+}
+
+// GetAncestor(GA_ROOT): up the parents only, never to an owner.
+WindowHandle FakeDesktop::RootOf(WindowHandle w) {
+    for (int i = 0; i < 64; ++i) {
+        const FakeWindow* fw = Find(w);
+        if (!fw || !fw->alive) return 0;
+        if (fw->owned || fw->parent == 0) return w;
+        w = fw->parent;
+    }
+    return 0;
 }
 
 std::string FakeDesktop::GetWindowTitle(WindowHandle w, int limit) {
@@ -128,9 +223,14 @@ std::string FakeDesktop::GetWindowTitle(WindowHandle w, int limit) {
     return it->second.title.substr(0, static_cast<size_t>(limit - 1));
 }
 
-void FakeDesktop::BringToForeground(WindowHandle w) {
+Activation FakeDesktop::BringToForeground(WindowHandle w) {
     foregroundRequests.push_back(w);
-    activator.Activate(w);
+    return activator.Activate(w);
+}
+
+Activation FakeDesktop::BringForwardFrom(WindowHandle under, WindowHandle top) {
+    foregroundRequests.push_back(activator.Choose(under, top));
+    return activator.ActivateFrom(under, top);
 }
 
 void FakeDesktop::MakeTopmost(WindowHandle w) { PlaceTopmost(rules, w); }

@@ -19,13 +19,18 @@ namespace tav::fake {
 
 struct FakeWindow {
     WindowHandle handle = 0;
-    WindowHandle parent = 0;  // parent, or owner of a pop-up
+    WindowHandle parent = 0;  // parent of a child, or owner of an owned window
     std::string title;
     int left = 0, top = 0, right = 0, bottom = 0;  // screen pixels
     bool topmost = false;
     bool alive = true;
     bool enabled = true;
-    bool owned = false;                // parent is the owner of a pop-up
+    bool owned = false;                // a top-level window; parent is its owner
+    bool popup = false;                // WS_POPUP: GetParent names its owner
+    bool noActivate = false;           // WS_EX_NOACTIVATE
+    bool toolWindow = false;           // WS_EX_TOOLWINDOW
+    bool minimized = false;
+    std::string windowClass = "Window";
     WindowHandle lastActivePopup = 0;  // of a window that owns pop-ups
     ThreadId thread = 0;               // 0: its parent's, or another program's
     int flashes = 0;                   // of its taskbar button
@@ -52,6 +57,24 @@ public:
     // children above their parents.
     WindowHandle AddWindow(const std::string& title, int left, int top, int right, int bottom,
                            WindowHandle parent = 0);
+    // A top-level window that owner owns (a Find box, a palette, a drop-down
+    // list); a pop-up unless told otherwise, as dialogs are.
+    WindowHandle AddOwnedWindow(const std::string& title, int left, int top, int right, int bottom,
+                                WindowHandle owner, bool popup = true);
+    // The shell's windows, each of the shell's program (explorer.exe unless
+    // told): the desktop (bottom of the z-order, all of the screen), the
+    // taskbar (topmost, along the bottom), and a window of the given class.
+    WindowHandle AddDesktop(const std::string& windowClass = "Progman");
+    WindowHandle AddTaskbar(const std::string& windowClass = "Shell_TrayWnd");
+    WindowHandle AddShellWindow(const std::string& windowClass, const std::string& program, int left, int top,
+                                int right, int bottom);
+    // GetDesktopWindow: the root of every window, which Wine's virtual desktop
+    // shows with a title.
+    WindowHandle DesktopWindow();
+    // A screen saver starts over everything and ends when it loses the
+    // foreground, as DefScreenSaverProc does.
+    WindowHandle StartScreenSaver();
+    bool ScreenSaverRunning() const { return screenSaver_ != 0; }
     // A modal dialog up over owner: owned by it, the owner disabled.
     WindowHandle AddModalDialog(const std::string& title, int left, int top, int right, int bottom,
                                 WindowHandle owner);
@@ -77,7 +100,9 @@ public:
     ForegroundActivator activator{rules};
     // Every pointer move the program made, in order (for two-step moves).
     std::vector<Point> moves;
+    // The window each request was for (following: the one it chose).
     std::vector<WindowHandle> foregroundRequests;
+    int screenSaversEnded = 0;  // by losing the foreground
     int cursorQueries = 0;
     int windowLookups = 0;
 
@@ -85,8 +110,10 @@ public:
     bool SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) override;
     WindowHandle GetParent(WindowHandle w) override;
+    WindowHandle RootOf(WindowHandle w);
     std::string GetWindowTitle(WindowHandle w, int limit) override;
-    void BringToForeground(WindowHandle w) override;
+    Activation BringToForeground(WindowHandle w) override;
+    Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
     void MakeTopmost(WindowHandle w) override;
     void SendToBack(WindowHandle w) override;
     ScreenMetrics PrimaryScreen() override;
@@ -107,6 +134,9 @@ private:
     WindowHandle next_ = 0x10010;
     Point pointer_{};
     WindowHandle foreground_ = 0;
+    WindowHandle desktopWindow_ = 0, screenSaver_ = 0;
+    ThreadId shell_ = 0;
+    ThreadId ShellThread();
     int width_ = 1024, height_ = 768, dpi_ = 96;
     std::vector<MonitorArea> monitors_{{0, 0, 1024, 768, true}};
     bool physicalLeft_ = false, physicalRight_ = false;

@@ -121,7 +121,9 @@ void FakeRules::EndGesturesOf(WindowHandle oldForeground) {
 bool FakeRules::SetForeground(WindowHandle w) {
     Call("SetForegroundWindow", w);
     if (!IsWindowAlive(w)) return false;
-    if (!CallerMaySetForeground() || UipiBlocks(w)) {
+    // No integrity clause among the conditions: UIPI stops our input on the
+    // way to an elevated foreground (SendInput), not the request itself.
+    if (!CallerMaySetForeground()) {
         FlashTaskbarButton(w);
         return false;
     }
@@ -184,13 +186,46 @@ WindowHandle FakeRules::OwnerOf(WindowHandle w) {
     return fw && fw->alive && fw->owned ? fw->parent : 0;
 }
 
+WindowHandle FakeRules::ParentOf(WindowHandle w) { return d_.GetParent(w); }
+
+WindowHandle FakeRules::RootOf(WindowHandle w) { return d_.RootOf(w); }
+
+bool FakeRules::HasTitle(WindowHandle w) {
+    const std::string title = d_.GetWindowTitle(w, 100);
+    return title.find_first_not_of(' ') != std::string::npos;
+}
+
+WindowTraits FakeRules::TraitsOf(WindowHandle w) {
+    Call("GetWindowLongW", w);
+    const FakeWindow* fw = d_.Find(w);
+    if (!fw) return {};
+    return {fw->noActivate, fw->minimized, w == d_.desktopWindow_};
+}
+
+void FakeRules::ClassOf(WindowHandle w, ShortName& out) {
+    Call("GetClassNameW", w);
+    const FakeWindow* fw = d_.Find(w);
+    out.Assign(fw && fw->alive ? fw->windowClass : "");
+}
+
+void FakeRules::ProgramOf(WindowHandle w, ShortName& out) {
+    Call("QueryFullProcessImageNameW", w);
+    auto it = processes_.find(ProcessOfWindow(w));
+    out.Assign(it == processes_.end() ? "" : it->second.exe);
+}
+
+bool FakeRules::ScreenSaverRunning() { return d_.ScreenSaverRunning(); }
+
 GuiModes FakeRules::ModesOf(WindowHandle w) {
     Call("GetGUIThreadInfo", w);
     auto it = threads_.find(ThreadOfWindow(w));
     return it == threads_.end() ? GuiModes{} : it->second.modes;
 }
 
-bool FakeRules::IsMorePrivileged(WindowHandle w) { return UipiBlocks(w); }
+bool FakeRules::IsMorePrivileged(WindowHandle w) {
+    auto it = processes_.find(ProcessOfWindow(w));
+    return it != processes_.end() && it->second.tokenReadable && UipiBlocks(w);
+}
 
 // SendInput "is subject to UIPI": input reaches only processes of equal or
 // lower integrity, and only on the input desktop.

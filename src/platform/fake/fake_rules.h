@@ -32,6 +32,9 @@ inline constexpr ThreadId kOtherThread = 2;
 struct FakeProcess {
     Integrity integrity = Integrity::Medium;
     ProcessId startedBy = 0;
+    std::string exe = "program.exe";
+    // Another account's process: its token is not ours to read.
+    bool tokenReadable = true;
 };
 
 struct FakeThread {
@@ -99,6 +102,13 @@ public:
     WindowHandle LastActivePopup(WindowHandle w) override;
     WindowHandle EnabledPopup(WindowHandle w) override;
     WindowHandle OwnerOf(WindowHandle w) override;
+    WindowHandle ParentOf(WindowHandle w) override;
+    WindowHandle RootOf(WindowHandle w) override;
+    bool HasTitle(WindowHandle w) override;
+    WindowTraits TraitsOf(WindowHandle w) override;
+    void ClassOf(WindowHandle w, ShortName& out) override;
+    void ProgramOf(WindowHandle w, ShortName& out) override;
+    bool ScreenSaverRunning() override;
     GuiModes ModesOf(WindowHandle w) override;
     bool IsMorePrivileged(WindowHandle w) override;
     bool SendEmptyMouseInput() override;
@@ -119,7 +129,7 @@ private:
     bool CallerMaySetForeground() const;
     // A refused request flashes the target's taskbar button instead.
     void FlashTaskbarButton(WindowHandle w);
-    // UIPI: nothing of ours reaches a process of higher integrity.
+    // UIPI: no input of ours reaches a process of higher integrity.
     bool UipiBlocks(WindowHandle target) const;
     // Only the input desktop takes input and foreground changes.
     bool OnInputDesktop() const;

@@ -49,7 +49,11 @@ std::string Win32Desktop::GetWindowTitle(WindowHandle w, int limit) {
     return Narrow(buffer);
 }
 
-void Win32Desktop::BringToForeground(WindowHandle w) { activator_.Activate(w); }
+Activation Win32Desktop::BringToForeground(WindowHandle w) { return activator_.Activate(w); }
+
+Activation Win32Desktop::BringForwardFrom(WindowHandle under, WindowHandle top) {
+    return activator_.ActivateFrom(under, top);
+}
 
 void Win32Desktop::MakeTopmost(WindowHandle w) { PlaceTopmost(windowPos_, w); }
 

@@ -4,15 +4,14 @@ namespace tav::win32 {
 namespace {
 
 // The integrity level of a process's token (its mandatory label's last
-// sub-authority), when it can be read. Access denied on the way
-// is an answer of its own: a program of the same user is refused a look only
-// when it runs above us.
-enum class Read { Level, Denied, Unknown };
+// sub-authority), when it can be read. A token we may not open says nothing
+// about its level: another account's programs (Run as different user) deny
+// it at any level, while an elevated program of our own user lets us read.
+enum class Read { Level, Unknown };
 
 Read TokenIntegrity(HANDLE process, DWORD& level) {
     HANDLE token = nullptr;
-    if (!OpenProcessToken(process, TOKEN_QUERY, &token))
-        return GetLastError() == ERROR_ACCESS_DENIED ? Read::Denied : Read::Unknown;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return Read::Unknown;
     Read result = Read::Unknown;
     DWORD size = 0;
     GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
@@ -61,6 +60,64 @@ WindowHandle Win32ForegroundApi::EnabledPopup(WindowHandle w) {
 
 WindowHandle Win32ForegroundApi::OwnerOf(WindowHandle w) { return FromHwnd(GetWindow(ToHwnd(w), GW_OWNER)); }
 
+WindowHandle Win32ForegroundApi::ParentOf(WindowHandle w) { return FromHwnd(::GetParent(ToHwnd(w))); }
+
+WindowHandle Win32ForegroundApi::RootOf(WindowHandle w) { return FromHwnd(GetAncestor(ToHwnd(w), GA_ROOT)); }
+
+bool Win32ForegroundApi::HasTitle(WindowHandle w) {
+    wchar_t title[100];
+    const int n = GetWindowTextW(ToHwnd(w), title, 100);
+    for (int i = 0; i < n && i < 99; ++i)
+        if (title[i] != L' ') return true;
+    return false;
+}
+
+WindowTraits Win32ForegroundApi::TraitsOf(WindowHandle w) {
+    const HWND hwnd = ToHwnd(w);
+    WindowTraits t;
+    t.noActivate = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE) != 0;
+    t.minimized = IsIconic(hwnd) != FALSE;
+    t.desktopWindow = hwnd == GetDesktopWindow();
+    return t;
+}
+
+namespace {
+// Class and exe names of the shell are plain ASCII; anything else cannot
+// match a row and is kept as '?'.
+void AssignAscii(const wchar_t* text, std::size_t n, ShortName& out) {
+    out.size = n < ShortName::kCapacity ? n : ShortName::kCapacity;
+    for (std::size_t i = 0; i < out.size; ++i)
+        out.chars[i] = text[i] < 128 ? static_cast<char>(text[i]) : '?';
+}
+}  // namespace
+
+void Win32ForegroundApi::ClassOf(WindowHandle w, ShortName& out) {
+    wchar_t name[ShortName::kCapacity + 1];
+    const int n = GetClassNameW(ToHwnd(w), name, static_cast<int>(ShortName::kCapacity + 1));
+    AssignAscii(name, n > 0 ? static_cast<std::size_t>(n) : 0, out);
+}
+
+void Win32ForegroundApi::ProgramOf(WindowHandle w, ShortName& out) {
+    out.size = 0;
+    DWORD pid = 0;
+    if (GetWindowThreadProcessId(ToHwnd(w), &pid) == 0 || pid == 0) return;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process) return;
+    wchar_t path[MAX_PATH];
+    DWORD size = MAX_PATH;
+    if (QueryFullProcessImageNameW(process, 0, path, &size) && size > 0) {
+        DWORD start = size;
+        while (start > 0 && path[start - 1] != L'\\' && path[start - 1] != L'/') --start;
+        AssignAscii(path + start, size - start, out);
+    }
+    CloseHandle(process);
+}
+
+bool Win32ForegroundApi::ScreenSaverRunning() {
+    BOOL running = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &running, 0) && running;
+}
+
 GuiModes Win32ForegroundApi::ModesOf(WindowHandle w) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
@@ -78,11 +135,10 @@ bool Win32ForegroundApi::IsMorePrivileged(WindowHandle w) {
     DWORD pid = 0;
     if (GetWindowThreadProcessId(ToHwnd(w), &pid) == 0 || pid == 0 || pid == GetCurrentProcessId()) return false;
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+    if (!process) return false;
     DWORD level = 0;
     const Read read = TokenIntegrity(process, level);
     CloseHandle(process);
-    if (read == Read::Denied) return true;
     // A system that reads no levels (Wine, some older builds) ranks nobody above us.
     return read == Read::Level && level > OwnIntegrity();
 }

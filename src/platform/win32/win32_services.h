@@ -45,6 +45,13 @@ public:
     WindowHandle LastActivePopup(WindowHandle w) override;
     WindowHandle EnabledPopup(WindowHandle w) override;
     WindowHandle OwnerOf(WindowHandle w) override;
+    WindowHandle ParentOf(WindowHandle w) override;
+    WindowHandle RootOf(WindowHandle w) override;
+    bool HasTitle(WindowHandle w) override;
+    WindowTraits TraitsOf(WindowHandle w) override;
+    void ClassOf(WindowHandle w, ShortName& out) override;
+    void ProgramOf(WindowHandle w, ShortName& out) override;
+    bool ScreenSaverRunning() override;
     GuiModes ModesOf(WindowHandle w) override;
     bool IsMorePrivileged(WindowHandle w) override;
     bool SendEmptyMouseInput() override;
@@ -62,7 +69,8 @@ public:
     WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) override;
     WindowHandle GetParent(WindowHandle w) override;
     std::string GetWindowTitle(WindowHandle w, int limit) override;
-    void BringToForeground(WindowHandle w) override;
+    Activation BringToForeground(WindowHandle w) override;
+    Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
     void MakeTopmost(WindowHandle w) override;
     void SendToBack(WindowHandle w) override;
     ScreenMetrics PrimaryScreen() override;

@@ -1,0 +1,208 @@
+// What following brings forward for each kind of window under the pointer,
+// against each kind of window in front: whether anything is asked for
+// (an injected input), and whether a later tick follows once whatever held
+// it back has gone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/conversions.h"
+#include "focus_desk.h"
+
+namespace tav::testing {
+namespace {
+
+enum class Under { Notes, FindBox, DropDown, Owner, NoActivate, Desktop, Taskbar, DisabledOwner, kCount };
+enum class Front { Another, Owner, FindBox, StartMenu, Menu, Drag, Capture };
+
+const char* kUnderNames[] = {"another program", "owned titled pop-up (Find box)", "owned blank pop-up (drop-down)",
+                             "owner of the Find box", "non-activating", "desktop", "taskbar", "disabled owner"};
+const char* kFrontNames[] = {"another program", "the owner", "the Find box", "Start menu",
+                             "menu",            "window drag", "text selection dragged out"};
+
+// A desktop with one window of every kind, each program on its own thread.
+struct Scene {
+    FocusDesk desk;
+    WindowHandle mail, notes, editor, find, dropDown, keyboard, writer, ask, desktop, taskbar, start = 0;
+    fake::ThreadId mailThread;
+
+    Scene() {
+        fake::FakeDesktop& d = desk.d();
+        fake::FakeRules& r = d.rules;
+        desktop = d.AddDesktop();
+        mail = desk.Add("Mail", 0, 0, 300, 200);
+        mailThread = r.AddProgram();
+        r.Assign(mail, mailThread);
+        notes = desk.Add("Notes", 320, 0, 500, 200);
+        r.Assign(notes, r.AddProgram());
+        editor = desk.Add("Untitled - Editor", 0, 250, 400, 500);
+        r.Assign(editor, r.AddProgram());
+        find = d.AddOwnedWindow("Find", 420, 250, 600, 350, editor);
+        dropDown = d.AddOwnedWindow("", 420, 400, 600, 480, editor);
+        keyboard = desk.Add("On-Screen Keyboard", 620, 250, 800, 350);
+        d.Window(keyboard).noActivate = true;
+        r.Assign(keyboard, r.AddProgram());
+        writer = desk.Add("Report - Writer", 620, 400, 800, 500);
+        r.Assign(writer, r.AddProgram());
+        ask = d.AddModalDialog("Save changes?", 820, 400, 1000, 500, writer);
+        taskbar = d.AddTaskbar();
+        d.Window(taskbar).title = "Taskbar";  // a title makes no window of it
+        desk.Start();
+    }
+    Point Spot(Under u) {
+        switch (u) {
+            case Under::Notes: return {400, 100};
+            case Under::FindBox: return {500, 300};
+            case Under::DropDown: return {500, 440};
+            case Under::Owner: return {200, 375};
+            case Under::NoActivate: return {700, 300};
+            case Under::Desktop: return {1000, 100};
+            case Under::Taskbar: return {500, 748};
+            case Under::DisabledOwner: return {700, 450};
+            default: return {};
+        }
+    }
+    // The window that takes the keyboard for the one under the pointer.
+    WindowHandle Forward(Under u) {
+        switch (u) {
+            case Under::Notes: return notes;
+            case Under::FindBox: return find;
+            case Under::DropDown: case Under::Owner: return editor;
+            case Under::DisabledOwner: return ask;
+            default: return 0;
+        }
+    }
+    void Put(Front f) {
+        fake::FakeDesktop& d = desk.d();
+        switch (f) {
+            case Front::Another: d.SetForeground(mail); break;
+            case Front::Owner: d.SetForeground(editor); break;
+            case Front::FindBox: d.SetForeground(find); break;
+            case Front::StartMenu:
+                start = d.AddShellWindow("Windows.UI.Core.CoreWindow", "StartMenuExperienceHost.exe", 0, 520, 300, 720);
+                d.SetForeground(start);
+                break;
+            case Front::Menu: d.SetForeground(mail); d.rules.Thread(mailThread).modes.popupMenu = true; break;
+            case Front::Drag: d.SetForeground(mail); d.rules.Thread(mailThread).modes.moveSize = true; break;
+            case Front::Capture: d.SetForeground(mail); d.rules.Thread(mailThread).modes.capture = true; break;
+        }
+    }
+    // The menu closes, the drag ends, Start goes away: Mail is in front.
+    void End(Front f) {
+        if (f == Front::StartMenu) desk.d().CloseWindow(start);
+        desk.d().rules.Thread(mailThread).modes = GuiModes{};
+        desk.d().SetForeground(mail);
+    }
+};
+
+// One letter per Under, in order: F the window of Forward() comes forward;
+// = in front already, nothing asked; X never, nothing asked now or later;
+// D nothing asked now, and the first tick after the front is gone follows.
+struct Row {
+    Front front;
+    const char* outcomes;
+};
+const Row kRows[] = {
+    {Front::Another, "FFFFXXXF"},   {Front::Owner, "FF==XXXF"},   {Front::FindBox, "F=FFXXXF"},
+    {Front::StartMenu, "DDDDXXXD"}, {Front::Menu, "DDDDXXXD"},    {Front::Drag, "DDDDXXXD"},
+    {Front::Capture, "DDDDXXXD"},
+};
+
+TEST(FocusTargets, EveryWindowUnderThePointerAgainstEveryWindowInFront) {
+    for (const Row& row : kRows) {
+        for (int u = 0; u < static_cast<int>(Under::kCount); ++u) {
+            const Under under = static_cast<Under>(u);
+            SCOPED_TRACE(std::string("in front: ") + kFrontNames[static_cast<int>(row.front)] + "; under: " +
+                         kUnderNames[u]);
+            Scene s;
+            fake::FakeDesktop& d = s.desk.d();
+            s.Put(row.front);
+            const WindowHandle front = d.Foreground();
+            const Point at = s.Spot(under);
+            d.MovePointer(at.x, at.y);
+            s.desk.Advance(260);
+            const char expected = row.outcomes[u];
+            if (expected == 'F') {
+                EXPECT_EQ(d.Foreground(), s.Forward(under));
+                EXPECT_EQ(d.rules.emptyInputs, 1);
+                continue;
+            }
+            EXPECT_EQ(d.Foreground(), front);
+            EXPECT_EQ(d.rules.emptyInputs, 0);
+            EXPECT_EQ(d.rules.flashes, 0);
+            EXPECT_EQ(d.rules.brokenGestures, 0);
+            if (expected == '=') continue;
+            s.End(row.front);
+            s.desk.Advance(250);
+            EXPECT_EQ(d.Foreground(), expected == 'D' ? s.Forward(under) : s.mail) << "the tick after";
+        }
+    }
+}
+
+TEST(FocusTargets, HotkeysStillActOnTheTopOfTheWalk) {
+    Scene s;
+    s.Put(Front::Owner);
+    const Point at = s.Spot(Under::FindBox);
+    s.desk.d().MovePointer(at.x, at.y);
+    s.desk.Advance(260);
+    EXPECT_EQ(s.desk.d().Foreground(), s.find);
+    EXPECT_EQ(s.desk.Target(), s.editor);
+}
+
+// The desktop under every name it goes by, each showing "Program Manager"
+// or (Wine's virtual desktop) "Desktop" as its title.
+TEST(FocusTargets, TheDesktopIsNeverActivated) {
+    for (const char* kind : {"Progman", "WorkerW", "GetDesktopWindow"}) {
+        SCOPED_TRACE(kind);
+        FocusDesk desk;
+        WindowHandle mail = desk.Add("Mail", 0, 0, 300, 200);
+        WindowHandle bare = std::string(kind) == "GetDesktopWindow" ? desk.d().DesktopWindow()
+                                                                     : desk.d().AddDesktop(kind);
+        desk.Start();
+        desk.d().SetForeground(mail);
+        desk.d().MovePointer(800, 500);
+        desk.Advance(260);
+        EXPECT_EQ(desk.d().Foreground(), mail);
+        EXPECT_EQ(desk.d().rules.emptyInputs, 0);
+        EXPECT_EQ(desk.Target(), bare);
+        // Nor by a pin.
+        desk.w().PinnedWindow = DecimalText(bare);
+        desk.Advance(1000);
+        EXPECT_EQ(desk.d().Foreground(), mail);
+        EXPECT_EQ(desk.d().rules.emptyInputs, 0);
+    }
+}
+
+// Each row of the shell's table, open in front: nothing is taken from it.
+TEST(FocusTargets, NothingIsTakenFromAnyShellSurfaceInFront) {
+    for (const ShellWindowRow& row : kShellWindows) {
+        if (row.role != ShellRole::Surface) continue;
+        SCOPED_TRACE(std::string(row.windowClass) + " of " + (row.program ? row.program : "any program"));
+        FocusDesk desk;
+        WindowHandle mail = desk.Add("Mail", 0, 0, 300, 200);
+        WindowHandle surface =
+            desk.d().AddShellWindow(row.windowClass, row.program ? row.program : "explorer.exe", 400, 0, 800, 400);
+        desk.Start();
+        desk.d().SetForeground(surface);
+        desk.PointAt(mail);
+        desk.Advance(1000);
+        EXPECT_EQ(desk.d().Foreground(), surface);
+        EXPECT_EQ(desk.d().rules.emptyInputs, 0);
+        desk.w().PinnedWindow = DecimalText(mail);
+        desk.Advance(1000);
+        EXPECT_EQ(desk.d().Foreground(), surface) << "nor by a pin";
+    }
+    // A window of that class from any other program is an ordinary window.
+    FocusDesk desk;
+    WindowHandle mail = desk.Add("Mail", 0, 0, 300, 200);
+    WindowHandle app = desk.d().AddShellWindow("Windows.UI.Core.CoreWindow", "calculator.exe", 400, 0, 800, 400);
+    desk.Start();
+    desk.d().SetForeground(app);
+    desk.PointAt(mail);
+    desk.Advance(260);
+    EXPECT_EQ(desk.d().Foreground(), mail);
+}
+
+}  // namespace
+}  // namespace tav::testing
