@@ -15,13 +15,14 @@ enum class TrayPress { Left, Right };
 inline constexpr int kModShift = 1;
 inline constexpr int kModCtrl = 2;
 inline constexpr int kModAlt = 4;
+inline constexpr int kModWin = 8;
 
 class IWindowEvents {
 public:
     virtual ~IWindowEvents() = default;
     // A core timer (IEventLoop::StartTimer) fell due.
     virtual void OnTimer(int id) = 0;
-    // A registered combination was pressed: the letter's key code and kMod* bits.
+    // A registered combination was pressed: its virtual key code and kMod* bits.
     virtual void OnHotkey(int keyCode, int modifierState) = 0;
     virtual void OnTrayPress(TrayPress press) = 0;
     // The focus moved from box on to another control of the window.

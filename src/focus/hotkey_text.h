@@ -1,0 +1,37 @@
+// A hotkey as the user reads and stores it: "Ctrl+Shift+F", modifiers among
+// Ctrl, Alt, Shift, Win in that order, then one key name; "" is no hotkey.
+// The key is a Windows virtual-key code: those numbers are fixed and the same
+// on every keyboard layout, so they can live in the core as plain numbers.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tav {
+
+struct HotkeyCombo {
+    int modifiers = 0;  // kModCtrl | kModAlt | kModShift | kModWin
+    int key = 0;        // virtual-key code; 0 = no hotkey
+    bool Off() const { return key == 0; }
+    friend bool operator==(const HotkeyCombo&, const HotkeyCombo&) = default;
+};
+
+struct KeyName {
+    int key;
+    const char* name;
+};
+// Every key a hotkey can use, with the name it is written with.
+std::span<const KeyName> KeyNames();
+bool IsHotkeyKey(int key);
+
+// nullopt when the text is no hotkey of this form: an unknown key or
+// modifier, modifiers out of order or twice, an empty part, blanks. Names are
+// read in any case. "" gives the off combination.
+std::optional<HotkeyCombo> ParseHotkey(std::string_view text);
+// The stored form; "" for off. nullopt for a key without a name or a
+// modifier bit that is none of the four (or modifiers without a key).
+std::optional<std::string> PrintHotkey(const HotkeyCombo& combo);
+
+}  // namespace tav
