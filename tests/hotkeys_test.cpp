@@ -150,14 +150,14 @@ TEST(Hotkeys, NothingRecordedYetPinsZeroWhichTheFirstTickEnds) {
 
 TEST(Hotkeys, TakenCombinationsAreNamedOnceAtStartUpAndTheRestWork) {
     Desk desk;
-    desk.sys.hotkeys.heldElsewhere = {'T', 'Q'};
+    desk.sys.hotkeys.heldElsewhere = {fake::FakeHotkeys::CtrlShift('T'), fake::FakeHotkeys::CtrlShift('Q')};
     desk.Start();
     EXPECT_EQ(desk.sys.shell.messages,
               std::vector<std::string>{"These hotkeys are already used by another program and will not work in "
                                        "Tavorin: Ctrl+Shift+T, Ctrl+Shift+Q"});
-    std::vector<char> registered;
-    for (const auto& [id, letter] : desk.sys.hotkeys.registered) registered.push_back(letter);
-    EXPECT_EQ(registered, (std::vector<char>{'F', 'R', 'A'}));
+    std::vector<int> registered;
+    for (const auto& [id, combo] : desk.sys.hotkeys.registered) registered.push_back(combo.key);
+    EXPECT_EQ(registered, (std::vector<int>{'F', 'R', 'A'}));
     desk.Advance(5000);
     desk.w().OnHotkey('F', kCtrlShift);
     EXPECT_EQ(desk.c().LabelFocus.Caption(), "Auto Focusing is Disabled");

@@ -81,13 +81,14 @@ public:
     FocusTracker focusTracker{{errors, p.desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_}};
     FocusSwitch focusSwitch{{errors, settings, p.shell, p.host, p.locale, tray, Icon, c.LabelFocus, c.ShapeFocus,
                              c.TimerFocus, c.Text1, c.Timer2}};
-    Hotkeys hotkeys{{errors, p.hotkeys, p.desktop, focusSwitch, focusTracker, PinnedWindow}};
     CursorService cursor{p.desktop};
     WrapEngine wrapEngine{{errors, p.desktop, cursor, p.locale, edgeSwitches_, parkedPointer_}};
     WrapOptions wrapOptions{{errors, settings, p.shell, p.desktop, p.locale, edgeSwitches_, c.Check7, c.Command20,
                              c.Command10, c.Text7777, c.LabelWrap, c.ShapeWrap, c.TimerWrap, wrapEngine}};
     IdleParking idleParking{{errors, settings, p.shell, p.desktop, cursor, parkedPointer_, p.locale, c.Check2, c.Check5,
                              c.Text2, c.TimerHide}};
+    Hotkeys hotkeys{{errors, p.hotkeys, p.desktop, focusSwitch, focusTracker, PinnedWindow, options, c.Command20,
+                     c.Command10, c.TimerWrap, c.Check2}};
     StartupShortcut startupShortcut{{settings, p.shell, p.files, p.startupApproval, c.Check4}};
     DisplayWatch displayWatch{{errors, wrapOptions, idleParking, c.Check5}};
     SessionPause pause{{{&c.TimerFocus, &c.Timer2, &c.TimerWrap, &c.TimerHide}}};

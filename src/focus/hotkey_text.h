@@ -9,14 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace tav {
+#include "platform/platform.h"
 
-struct HotkeyCombo {
-    int modifiers = 0;  // kModCtrl | kModAlt | kModShift | kModWin
-    int key = 0;        // virtual-key code; 0 = no hotkey
-    bool Off() const { return key == 0; }
-    friend bool operator==(const HotkeyCombo&, const HotkeyCombo&) = default;
-};
+namespace tav {
 
 struct KeyName {
     int key;

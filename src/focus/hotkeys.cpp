@@ -1,54 +1,139 @@
 #include "focus/hotkeys.h"
 
 #include "app/conversions.h"
-#include "platform/window_events.h"
+#include "focus/hotkey_text.h"
 
 namespace tav {
 
 namespace {
-constexpr char kLetters[] = {'F', 'T', 'R', 'A', 'Q'};
+
+constexpr Option kOptionOf[kHotkeyActionCount] = {
+    Option::HotkeyFocus, Option::HotkeyTop,  Option::HotkeyBack, Option::HotkeyPin,
+    Option::HotkeyUnpin, Option::HotkeyWrap, Option::HotkeyPark,
+};
+
+// Each action has two ids and takes turns with them, so that a new
+// combination can be registered while the old one still holds.
+constexpr int kSpareIdOffset = 16;
+int FirstId(int index) { return index + 1; }
+
+// The stored combination, or the default when the text is no hotkey.
+HotkeyCombo StoredCombo(const Options& options, Option o) {
+    if (auto combo = ParseHotkey(options.Text(o))) return *combo;
+    return ParseHotkey(EntryOf(o).defaultText).value_or(HotkeyCombo{});
+}
+
 }  // namespace
+
+Option OptionOf(HotkeyAction a) { return kOptionOf[static_cast<int>(a)]; }
 
 std::string Hotkeys::RegisterAll() {
     std::string taken;
-    int id = 1;
-    for (char letter : kLetters) {
-        if (!u_.hotkeys.RegisterCtrlShift(id++, letter)) {
-            if (!taken.empty()) taken += ", ";
-            taken += std::string("Ctrl+Shift+") + letter;
+    for (int i = 0; i < kHotkeyActionCount; ++i) {
+        const HotkeyCombo combo = StoredCombo(u_.options, kOptionOf[i]);
+        if (combo.Off()) continue;
+        if (!PrintHotkey(combo)) {
+            state_[i] = HotkeyState::Unusable;
+            continue;
         }
+        bool shared = false;
+        for (int j = 0; j < i; ++j) shared = shared || inForce_[j] == combo;
+        if (shared) {
+            state_[i] = HotkeyState::Shared;
+            continue;
+        }
+        if (!u_.hotkeys.Register(FirstId(i), combo)) {
+            state_[i] = HotkeyState::Taken;
+            if (!taken.empty()) taken += ", ";
+            taken += *PrintHotkey(combo);
+            continue;
+        }
+        id_[i] = FirstId(i);
+        inForce_[i] = combo;
     }
     return taken;
 }
 
+HotkeyState Hotkeys::Change(HotkeyAction a, HotkeyCombo combo) {
+    const int i = Index(a);
+    const Option option = kOptionOf[i];
+    const auto text = PrintHotkey(combo);
+    if (!text) return HotkeyState::Unusable;
+    if (combo == inForce_[i] && state_[i] == HotkeyState::Ok && u_.options.Text(option) == *text) return HotkeyState::Ok;
+    if (combo.Off()) {
+        if (!u_.options.Set(option, "")) return HotkeyState::NotStored;
+        if (id_[i] != 0) u_.hotkeys.Unregister(id_[i]);
+        id_[i] = 0;
+        inForce_[i] = {};
+        state_[i] = HotkeyState::Ok;
+        return HotkeyState::Ok;
+    }
+    for (int j = 0; j < kHotkeyActionCount; ++j)
+        if (j != i && inForce_[j] == combo) return HotkeyState::Shared;
+    if (combo == inForce_[i]) {
+        // In force already (the stored text was another spelling of it).
+        if (!u_.options.Set(option, *text)) return HotkeyState::NotStored;
+        state_[i] = HotkeyState::Ok;
+        return HotkeyState::Ok;
+    }
+    const int spare = id_[i] == FirstId(i) ? FirstId(i) + kSpareIdOffset : FirstId(i);
+    if (!u_.hotkeys.Register(spare, combo)) return HotkeyState::Taken;
+    if (!u_.options.Set(option, *text)) {
+        u_.hotkeys.Unregister(spare);
+        return HotkeyState::NotStored;
+    }
+    if (id_[i] != 0) u_.hotkeys.Unregister(id_[i]);
+    id_[i] = spare;
+    inForce_[i] = combo;
+    state_[i] = HotkeyState::Ok;
+    return HotkeyState::Ok;
+}
+
 void Hotkeys::HandleHotkey(int keyCode, int modifierState) {
+    const HotkeyCombo pressed{modifierState, keyCode};
+    if (pressed.Off()) return;
+    for (int i = 0; i < kHotkeyActionCount; ++i) {
+        if (id_[i] != 0 && inForce_[i] == pressed) {
+            Run(static_cast<HotkeyAction>(i));
+            return;
+        }
+    }
+}
+
+void Hotkeys::Run(HotkeyAction a) {
     u_.errors.Guard([&](int& step) {
-        step = 1;
-        const bool ctrlShift = modifierState == (kModCtrl | kModShift);
-        if (!ctrlShift) return;
         step = 2;
         const FocusTracker& tracker = u_.focusTracker;
-        switch (keyCode) {
-            case 'F':
+        switch (a) {
+            case HotkeyAction::Focus:
                 if (!u_.focusSwitch.IsEnabled())
                     u_.focusSwitch.EnableFocusing();
                 else
                     u_.focusSwitch.DisableFocusing();
                 break;
-            case 'T':
+            case HotkeyAction::Top:
                 u_.desktop.MakeTopmost(tracker.HotkeyTarget);
                 break;
-            case 'R':
+            case HotkeyAction::Back:
                 // To the bottom, not merely out of the topmost band.
                 u_.desktop.SendToBack(tracker.HotkeyTarget);
                 break;
-            case 'A':
+            case HotkeyAction::Pin:
                 u_.PinnedWindow = DecimalText(tracker.HotkeyTarget);
                 break;
-            case 'Q':
+            case HotkeyAction::Unpin:
                 u_.PinnedWindow.clear();
                 break;
-            default:
+            case HotkeyAction::Wrap:
+                step = 3;
+                if (u_.TimerWrap.Enabled())
+                    u_.Command10.Click();
+                else
+                    u_.Command20.Click();
+                break;
+            case HotkeyAction::Park:
+                step = 4;
+                u_.Check2.UserClick();
                 break;
         }
     });

@@ -177,13 +177,25 @@ public:
     virtual void StopTimer(int id) = 0;
 };
 
-// Global Ctrl+Shift+letter combinations. Presses arrive as
-// IWindowEvents::OnHotkey(keyCode, modifierState).
+// A global key combination: kMod* bits (window_events.h) and a Windows
+// virtual-key code, whose numbers are the same on every keyboard layout.
+struct HotkeyCombo {
+    int modifiers = 0;
+    int key = 0;  // 0: no combination
+    bool Off() const { return key == 0; }
+    friend bool operator==(const HotkeyCombo&, const HotkeyCombo&) = default;
+};
+
+// Global hotkeys. Presses arrive as IWindowEvents::OnHotkey(key, modifiers).
 class IHotkeys {
 public:
     virtual ~IHotkeys() = default;
-    // false when another program already holds the combination.
-    virtual bool RegisterCtrlShift(int id, char letter) = 0;
+    // false when the combination is held already, by another program or under
+    // another id of ours. A second combination under an id that holds one is
+    // kept beside the first, so a caller frees an id before reusing it.
+    virtual bool Register(int id, HotkeyCombo combo) = 0;
+    // Gives the id's combination back to the system; nothing when it has none.
+    virtual void Unregister(int id) = 0;
 };
 
 // What the core asks of the main window's real view besides its controls.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/window_events.h"
 
 namespace tav::fake {
 
@@ -181,10 +182,22 @@ void FakeEventLoop::Advance(long long ms) {
     now_ = std::max(now_, target);
 }
 
-bool FakeHotkeys::RegisterCtrlShift(int id, char letter) {
-    if (std::find(heldElsewhere.begin(), heldElsewhere.end(), letter) != heldElsewhere.end()) return false;
-    registered[id] = letter;
+bool FakeHotkeys::Register(int id, HotkeyCombo combo) {
+    if (combo.Off()) return false;  // RegisterHotKey needs a key
+    if (std::find(heldElsewhere.begin(), heldElsewhere.end(), combo) != heldElsewhere.end()) return false;
+    if (Holds(combo)) return false;
+    registered.emplace(id, combo);
     return true;
 }
+
+void FakeHotkeys::Unregister(int id) { registered.erase(id); }
+
+bool FakeHotkeys::Holds(HotkeyCombo combo) const {
+    for (const auto& [id, held] : registered)
+        if (held == combo) return true;
+    return false;
+}
+
+HotkeyCombo FakeHotkeys::CtrlShift(char letter) { return {kModCtrl | kModShift, letter}; }
 
 }  // namespace tav::fake

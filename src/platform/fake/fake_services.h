@@ -111,11 +111,19 @@ private:
     long long seq_ = 0;
 };
 
+// Windows' rules: a combination held by anyone (another program, or another
+// id of ours) is refused; a second combination under one id is kept beside
+// the first; unregistering an id frees all it holds.
 class FakeHotkeys : public IHotkeys {
 public:
-    bool RegisterCtrlShift(int id, char letter) override;
-    std::vector<char> heldElsewhere;  // combinations another program owns
-    std::map<int, char> registered;
+    bool Register(int id, HotkeyCombo combo) override;
+    void Unregister(int id) override;
+    // Whether we hold the combination, under any id.
+    bool Holds(HotkeyCombo combo) const;
+    // Ctrl+Shift+letter, as the defaults are.
+    static HotkeyCombo CtrlShift(char letter);
+    std::vector<HotkeyCombo> heldElsewhere;  // combinations another program owns
+    std::multimap<int, HotkeyCombo> registered;
 };
 
 class FakeHost : public IWindowHost {

@@ -232,8 +232,9 @@ private:
 class Win32Hotkeys final : public IHotkeys {
 public:
     explicit Win32Hotkeys(HWND mainWindow) : main_(mainWindow) {}
-    bool RegisterCtrlShift(int id, char letter) override;
-    // MOD_* bits of a WM_HOTKEY -> the core's kModShift, kModCtrl, kModAlt.
+    bool Register(int id, HotkeyCombo combo) override;
+    void Unregister(int id) override;
+    // MOD_* bits of a WM_HOTKEY -> the core's kModShift, kModCtrl, kModAlt, kModWin.
     static int ModifierState(UINT modBits);
 
 private:

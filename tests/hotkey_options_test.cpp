@@ -1,0 +1,143 @@
+// Hotkeys as the Options window sets them: stored combinations at start-up,
+// changes while running, and every way a change can be refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "focus_desk.h"
+#include "focus/hotkey_text.h"
+#include "platform/window_events.h"
+
+namespace tav::testing {
+namespace {
+
+constexpr HotkeyCombo Combo(int mods, int key) { return {mods, key}; }
+constexpr int kCtrlShift = kModCtrl | kModShift;
+constexpr int kCtrlAlt = kModCtrl | kModAlt;
+
+class HotkeyOptions : public ::testing::Test {
+protected:
+    void Store(const char* key, const char* text) { desk.sys.store.Set("options", key, text); }
+    void Start() {
+        editor = desk.Add("Editor", 100, 100, 400, 300);
+        desk.Start();
+        desk.PointAt(editor);
+        desk.Advance(260);
+        ASSERT_EQ(desk.Target(), editor);
+    }
+    void Press(HotkeyCombo c) { desk.w().OnHotkey(c.key, c.modifiers); }
+    bool Holds(HotkeyCombo c) { return desk.sys.hotkeys.Holds(c); }
+    std::optional<std::string> StoredOption(const char* key) { return desk.sys.store.Get("options", key); }
+    Hotkeys& hk() { return desk.w().hotkeys; }
+
+    FocusDesk desk;
+    WindowHandle editor = 0;
+};
+
+TEST_F(HotkeyOptions, StoredCombinationsReplaceTheDefaultsAndFreeThem) {
+    Store("HotkeyTop", "Ctrl+Alt+T");
+    Store("HotkeyBack", "");
+    Start();
+    EXPECT_TRUE(Holds(Combo(kCtrlAlt, 'T')));
+    EXPECT_FALSE(Holds(Combo(kCtrlShift, 'T')));
+    EXPECT_FALSE(Holds(Combo(kCtrlShift, 'R')));
+    EXPECT_EQ(desk.sys.hotkeys.registered.size(), 4u);  // F, Ctrl+Alt+T, A, Q
+
+    Press(Combo(kCtrlShift, 'T'));  // no longer ours
+    EXPECT_FALSE(desk.d().Window(editor).topmost);
+    Press(Combo(kCtrlAlt, 'T'));
+    EXPECT_TRUE(desk.d().Window(editor).topmost);
+    EXPECT_TRUE(desk.sys.shell.messages.empty());
+}
+
+TEST_F(HotkeyOptions, UnreadableOrSharedStoredTextsLeaveTheDefaultsAndAreNotRewritten) {
+    Store("HotkeyFocus", "Shift+Ctrl+F");  // out of order: the default holds
+    Store("HotkeyWrap", "Ctrl+Shift+A");   // the pin's: the pin keeps it
+    Start();
+    EXPECT_EQ(hk().InForce(HotkeyAction::Focus), Combo(kCtrlShift, 'F'));
+    EXPECT_EQ(hk().InForce(HotkeyAction::Pin), Combo(kCtrlShift, 'A'));
+    EXPECT_TRUE(hk().InForce(HotkeyAction::Wrap).Off());
+    EXPECT_EQ(hk().StateOf(HotkeyAction::Wrap), HotkeyState::Shared);
+    EXPECT_EQ(StoredOption("HotkeyFocus"), "Shift+Ctrl+F");
+    Press(Combo(kCtrlShift, 'A'));
+    EXPECT_EQ(desk.w().PinnedWindow, std::to_string(editor));
+    EXPECT_FALSE(desk.c().TimerWrap.Enabled());
+}
+
+TEST_F(HotkeyOptions, AChangeIsRegisteredFirstThenStoredAndTheOldOneFreed) {
+    Start();
+    EXPECT_EQ(hk().Change(HotkeyAction::Top, Combo(kCtrlAlt, 'T')), HotkeyState::Ok);
+    EXPECT_FALSE(Holds(Combo(kCtrlShift, 'T')));
+    EXPECT_EQ(StoredOption("HotkeyTop"), "Ctrl+Alt+T");
+    // And again: the ids take turns, so each change leaves exactly one held.
+    EXPECT_EQ(hk().Change(HotkeyAction::Top, Combo(kCtrlAlt | kModShift, 'T')), HotkeyState::Ok);
+    EXPECT_EQ(hk().Change(HotkeyAction::Top, Combo(kModWin, 0x70)), HotkeyState::Ok);
+    EXPECT_FALSE(Holds(Combo(kCtrlAlt, 'T')));
+    EXPECT_FALSE(Holds(Combo(kCtrlAlt | kModShift, 'T')));
+    EXPECT_EQ(desk.sys.hotkeys.registered.size(), 5u);
+    Press(Combo(kModWin, 0x70));
+    EXPECT_TRUE(desk.d().Window(editor).topmost);
+
+    EXPECT_EQ(hk().Change(HotkeyAction::Back, {}), HotkeyState::Ok);
+    EXPECT_FALSE(Holds(Combo(kCtrlShift, 'R')));
+    EXPECT_EQ(StoredOption("HotkeyBack"), "");
+}
+
+TEST_F(HotkeyOptions, RefusedChangesKeepThePreviousCombinationWorking) {
+    desk.sys.hotkeys.heldElsewhere = {Combo(kCtrlAlt, 'X')};
+    Start();
+    const auto writes = desk.sys.store.writes.size();
+    struct Case {
+        const char* what;
+        HotkeyCombo combo;
+        HotkeyState want;
+    };
+    const Case cases[] = {
+        {"held by another program", Combo(kCtrlAlt, 'X'), HotkeyState::Taken},
+        {"another action's", Combo(kCtrlShift, 'Q'), HotkeyState::Shared},
+        {"a key without a name", Combo(kModCtrl, 0xFF), HotkeyState::Unusable},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        EXPECT_EQ(hk().Change(HotkeyAction::Top, tc.combo), tc.want);
+        EXPECT_EQ(hk().InForce(HotkeyAction::Top), Combo(kCtrlShift, 'T'));
+        EXPECT_TRUE(Holds(Combo(kCtrlShift, 'T')));
+    }
+    EXPECT_EQ(desk.sys.store.writes.size(), writes);
+    desk.sys.store.refuseWrites = true;
+    EXPECT_EQ(hk().Change(HotkeyAction::Top, Combo(kCtrlAlt, 'T')), HotkeyState::NotStored);
+    EXPECT_FALSE(Holds(Combo(kCtrlAlt, 'T')));
+    EXPECT_EQ(hk().Change(HotkeyAction::Top, {}), HotkeyState::NotStored);
+    EXPECT_TRUE(Holds(Combo(kCtrlShift, 'T')));
+    Press(Combo(kCtrlShift, 'T'));
+    EXPECT_TRUE(desk.d().Window(editor).topmost);
+}
+
+TEST_F(HotkeyOptions, ACombinationTakenAtStartUpCanBeMovedElsewhere) {
+    desk.sys.hotkeys.heldElsewhere = {Combo(kCtrlShift, 'T')};
+    Start();
+    EXPECT_EQ(hk().StateOf(HotkeyAction::Top), HotkeyState::Taken);
+    EXPECT_EQ(hk().Change(HotkeyAction::Top, Combo(kCtrlAlt, 'T')), HotkeyState::Ok);
+    EXPECT_EQ(hk().StateOf(HotkeyAction::Top), HotkeyState::Ok);
+    Press(Combo(kCtrlAlt, 'T'));
+    EXPECT_TRUE(desk.d().Window(editor).topmost);
+}
+
+TEST_F(HotkeyOptions, WrapAndParkingHotkeysWorkTheirSwitches) {
+    Store("HotkeyWrap", "Ctrl+Alt+W");
+    Store("HotkeyPark", "Ctrl+Alt+P");
+    Start();
+    Press(Combo(kCtrlAlt, 'W'));
+    EXPECT_TRUE(desk.c().TimerWrap.Enabled());
+    EXPECT_EQ(desk.c().LabelWrap.Caption(), "Mouse Wrap is On");
+    Press(Combo(kCtrlAlt, 'W'));
+    EXPECT_FALSE(desk.c().TimerWrap.Enabled());
+    Press(Combo(kCtrlAlt, 'P'));
+    EXPECT_EQ(desk.c().Check2.Value(), 1);
+    EXPECT_EQ(desk.Stored("startup", "idel"), "1");
+    Press(Combo(kCtrlAlt, 'P'));
+    EXPECT_EQ(desk.c().Check2.Value(), 0);
+}
+
+}  // namespace
+}  // namespace tav::testing
