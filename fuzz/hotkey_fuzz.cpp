@@ -30,17 +30,17 @@ bool SameUpToCase(std::string_view a, std::string_view b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const auto combo = tav::ParseHotkey(text)) {
-        const auto printed = tav::PrintHotkey(*combo);
-        if (!printed) Disagree("PrintHotkey(ParseHotkey(text))", text, "-", "no text", Show(combo));
-        if (!SameUpToCase(*printed, text)) Disagree("PrintHotkey(ParseHotkey(text))", text, "-", *printed, "the text");
-        const auto again = tav::ParseHotkey(*printed);
+        if (!tav::HasHotkeyText(*combo)) Disagree("HasHotkeyText(ParseHotkey(text))", text, "-", "no text", Show(combo));
+        const std::string printed = tav::PrintHotkey(*combo);
+        if (!SameUpToCase(printed, text)) Disagree("PrintHotkey(ParseHotkey(text))", text, "-", printed, "the text");
+        const auto again = tav::ParseHotkey(printed);
         if (again != combo) Disagree("ParseHotkey(PrintHotkey(x))", text, "-", Show(again), Show(combo));
     }
 
     if (size < 2) return 0;
     const tav::HotkeyCombo combo{data[0] & 0x1F, data[1]};
-    if (const auto printed = tav::PrintHotkey(combo)) {
-        const auto back = tav::ParseHotkey(*printed);
+    if (tav::HasHotkeyText(combo)) {
+        const auto back = tav::ParseHotkey(tav::PrintHotkey(combo));
         if (back != combo) Disagree("ParseHotkey(PrintHotkey(x))", text.substr(0, 2), "-", Show(back), Show(combo));
     } else if (tav::IsHotkeyKey(combo.key) && combo.modifiers < 16) {
         Disagree("PrintHotkey", text.substr(0, 2), "-", "no text", Show(combo));

@@ -22,9 +22,9 @@ TEST(HotkeyText, EveryKeyNameRoundTripsWithEveryModifierSet) {
         EXPECT_TRUE(names.insert(k.name).second) << "name listed twice";
         for (int mods = 0; mods < 16; ++mods) {
             const HotkeyCombo combo{mods, k.key};
-            const auto text = PrintHotkey(combo);
-            ASSERT_TRUE(text.has_value());
-            EXPECT_EQ(ParseHotkey(*text), combo) << *text;
+            ASSERT_TRUE(HasHotkeyText(combo));
+            const std::string text = PrintHotkey(combo);
+            EXPECT_EQ(ParseHotkey(text), combo) << text;
         }
     }
 }
@@ -73,10 +73,14 @@ TEST(HotkeyText, TextsOfAnyOtherFormAreRefused) {
 }
 
 TEST(HotkeyText, CombinationsWithoutANameHaveNoText) {
-    EXPECT_FALSE(PrintHotkey({kModCtrl, 0xFF}).has_value());   // no such key
-    EXPECT_FALSE(PrintHotkey({kModCtrl, 0x10}).has_value());   // Shift itself
-    EXPECT_FALSE(PrintHotkey({16 | kModCtrl, 'F'}).has_value());  // no such modifier
-    EXPECT_FALSE(PrintHotkey({kModCtrl, 0}).has_value());      // modifiers alone
+    for (const HotkeyCombo combo : {HotkeyCombo{kModCtrl, 0xFF},      // no such key
+                                    HotkeyCombo{kModCtrl, 0x10},      // Shift itself
+                                    HotkeyCombo{16 | kModCtrl, 'F'},  // no such modifier
+                                    HotkeyCombo{kModCtrl, 0}}) {      // modifiers alone
+        EXPECT_FALSE(HasHotkeyText(combo));
+        EXPECT_EQ(PrintHotkey(combo), "");
+    }
+    EXPECT_TRUE(HasHotkeyText({}));
     EXPECT_FALSE(IsHotkeyKey(0));
     EXPECT_TRUE(IsHotkeyKey('Q'));
 }

@@ -66,7 +66,7 @@ std::optional<HotkeyCombo> ParseHotkey(std::string_view text) {
     while (true) {
         const std::size_t plus = text.find('+');
         const std::string_view part = text.substr(0, plus);
-        if (part.empty()) return std::nullopt;
+        if (part.empty()) return {};
         if (plus == std::string_view::npos) {
             for (const KeyName& k : kKeys) {
                 if (SameName(part, k.name)) {
@@ -74,25 +74,24 @@ std::optional<HotkeyCombo> ParseHotkey(std::string_view text) {
                     return combo;
                 }
             }
-            return std::nullopt;
+            return {};
         }
         std::size_t i = nextModifier;
         while (i < std::size(kModifiers) && !SameName(part, kModifiers[i].name)) ++i;
-        if (i == std::size(kModifiers)) return std::nullopt;
+        if (i == std::size(kModifiers)) return {};
         combo.modifiers |= kModifiers[i].bit;
         nextModifier = i + 1;
         text.remove_prefix(plus + 1);
     }
 }
 
-std::optional<std::string> PrintHotkey(const HotkeyCombo& combo) {
-    if ((combo.modifiers & ~kAllModifiers) != 0) return std::nullopt;
-    if (combo.Off()) {
-        if (combo.modifiers != 0) return std::nullopt;
-        return std::string();
-    }
-    const char* name = NameOf(combo.key);
-    if (!name) return std::nullopt;
+bool HasHotkeyText(const HotkeyCombo& combo) {
+    if ((combo.modifiers & ~kAllModifiers) != 0) return false;
+    return combo.Off() ? combo.modifiers == 0 : NameOf(combo.key) != nullptr;
+}
+
+std::string PrintHotkey(const HotkeyCombo& combo) {
+    if (combo.Off() || !HasHotkeyText(combo)) return {};
     std::string text;
     for (const ModifierName& m : kModifiers) {
         if (combo.modifiers & m.bit) {
@@ -100,7 +99,7 @@ std::optional<std::string> PrintHotkey(const HotkeyCombo& combo) {
             text += '+';
         }
     }
-    return text + name;
+    return text + NameOf(combo.key);
 }
 
 }  // namespace tav

@@ -25,8 +25,10 @@ bool IsHotkeyKey(int key);
 // modifier, modifiers out of order or twice, an empty part, blanks. Names are
 // read in any case. "" gives the off combination.
 std::optional<HotkeyCombo> ParseHotkey(std::string_view text);
-// The stored form; "" for off. nullopt for a key without a name or a
-// modifier bit that is none of the four (or modifiers without a key).
-std::optional<std::string> PrintHotkey(const HotkeyCombo& combo);
+// Whether the combination has a stored form: not for a key without a name,
+// a modifier bit that is none of the four, or modifiers without a key.
+bool HasHotkeyText(const HotkeyCombo& combo);
+// The stored form; "" for off, and for a combination without a stored form.
+std::string PrintHotkey(const HotkeyCombo& combo);
 
 }  // namespace tav

@@ -32,7 +32,7 @@ std::string Hotkeys::RegisterAll() {
     for (int i = 0; i < kHotkeyActionCount; ++i) {
         const HotkeyCombo combo = StoredCombo(u_.options, kOptionOf[i]);
         if (combo.Off()) continue;
-        if (!PrintHotkey(combo)) {
+        if (!HasHotkeyText(combo)) {
             state_[i] = HotkeyState::Unusable;
             continue;
         }
@@ -45,7 +45,7 @@ std::string Hotkeys::RegisterAll() {
         if (!u_.hotkeys.Register(FirstId(i), combo)) {
             state_[i] = HotkeyState::Taken;
             if (!taken.empty()) taken += ", ";
-            taken += *PrintHotkey(combo);
+            taken += PrintHotkey(combo);
             continue;
         }
         id_[i] = FirstId(i);
@@ -57,9 +57,9 @@ std::string Hotkeys::RegisterAll() {
 HotkeyState Hotkeys::Change(HotkeyAction a, HotkeyCombo combo) {
     const int i = Index(a);
     const Option option = kOptionOf[i];
-    const auto text = PrintHotkey(combo);
-    if (!text) return HotkeyState::Unusable;
-    if (combo == inForce_[i] && state_[i] == HotkeyState::Ok && u_.options.Text(option) == *text) return HotkeyState::Ok;
+    if (!HasHotkeyText(combo)) return HotkeyState::Unusable;
+    const std::string text = PrintHotkey(combo);
+    if (combo == inForce_[i] && state_[i] == HotkeyState::Ok && u_.options.Text(option) == text) return HotkeyState::Ok;
     if (combo.Off()) {
         if (!u_.options.Set(option, "")) return HotkeyState::NotStored;
         if (id_[i] != 0) u_.hotkeys.Unregister(id_[i]);
@@ -72,13 +72,13 @@ HotkeyState Hotkeys::Change(HotkeyAction a, HotkeyCombo combo) {
         if (j != i && inForce_[j] == combo) return HotkeyState::Shared;
     if (combo == inForce_[i]) {
         // In force already (the stored text was another spelling of it).
-        if (!u_.options.Set(option, *text)) return HotkeyState::NotStored;
+        if (!u_.options.Set(option, text)) return HotkeyState::NotStored;
         state_[i] = HotkeyState::Ok;
         return HotkeyState::Ok;
     }
     const int spare = id_[i] == FirstId(i) ? FirstId(i) + kSpareIdOffset : FirstId(i);
     if (!u_.hotkeys.Register(spare, combo)) return HotkeyState::Taken;
-    if (!u_.options.Set(option, *text)) {
+    if (!u_.options.Set(option, text)) {
         u_.hotkeys.Unregister(spare);
         return HotkeyState::NotStored;
     }
