@@ -14,6 +14,9 @@
 //                       the notification area seen on the screen
 //   tray-ids [<id>,...] the ids under which the shell holds the program's icons
 //                       (fails unless they are the ones given)
+//   tray-hide, tray-unhide  marks the program's icon (id 1) hidden in the shell, or
+//                       shown again; the mark stays through modifies, and a deleted
+//                       and re-added icon comes back without it
 // Commands are joined with "+" and run in one process; the first failure
 // prints "FAIL <reason>" and ends the run with exit code 1.
 #include <windows.h>
@@ -253,6 +256,22 @@ void TrayIds(const Args& a) {
     if (a.size() > 1 && a[1] != ids) Fail("tray-ids: expected " + a[1] + ", the shell holds " + ids);
 }
 
+// The shell keeps an icon's state (NIS_HIDDEN) until the icon is deleted;
+// the program never sets a state, so its modifies keep the mark.
+void TrayMark(bool hidden) {
+    HWND main = MainWindow();
+    if (!main) Fail("no TavorinMainWindow");
+    NOTIFYICONDATAW d{};
+    d.cbSize = sizeof d;
+    d.hWnd = main;
+    d.uID = 1;
+    d.uFlags = NIF_STATE;
+    d.dwState = hidden ? NIS_HIDDEN : 0;
+    d.dwStateMask = NIS_HIDDEN;
+    if (!Shell_NotifyIconW(NIM_MODIFY, &d)) Fail("the shell holds no icon 1 to mark");
+    Print(std::string("OK tray-") + (hidden ? "hide" : "unhide"));
+}
+
 // Where Wine's taskbar shows the first notification icon on 1024x768, and the
 // strip to its left where a second one would go.
 constexpr int kIconX = 1004, kIconY = 749, kIconSize = 16;
@@ -329,6 +348,8 @@ void Run(const Args& a) {
     else if (verb == "taskbar-created") TaskbarCreated();
     else if (verb == "tray-wait") TrayWait(a);
     else if (verb == "tray-ids") TrayIds(a);
+    else if (verb == "tray-hide") TrayMark(true);
+    else if (verb == "tray-unhide") TrayMark(false);
     else Fail("unknown command " + verb);
 }
 

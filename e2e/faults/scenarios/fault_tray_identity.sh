@@ -15,6 +15,15 @@ hlp tray-wait present 3000 --alone + tray-ids 1
 drv keys ctrl+shift+f + wait 2000 text LabelFocus 'Auto Focusing is Enabled'
 hlp tray-wait present 3000 --alone + tray-ids 1
 
+step "a change of picture is one modify of the icon, never a delete and a fresh add"
+# Hidden in the shell, the icon keeps that mark through modifies only: a
+# delete and a new add would bring it back on the screen.
+hlp tray-hide + tray-wait absent 3000
+drv keys ctrl+shift+f + wait 2000 text LabelFocus 'Auto Focusing is Disabled' + sleep 500
+hlp tray-wait absent 0 + tray-ids 1
+drv keys ctrl+shift+f + wait 2000 text LabelFocus 'Auto Focusing is Enabled' + sleep 500
+hlp tray-wait absent 0 + tray-ids 1 + tray-unhide + tray-wait present 3000 --alone
+
 step "minimize: still the one icon"
 drv menu Minimize + wait 2000 window @main hidden
 hlp tray-wait present 1000 --alone + tray-ids 1

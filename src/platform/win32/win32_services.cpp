@@ -73,6 +73,9 @@ bool Win32Services::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             if (message != WM_SETTINGCHANGE || wParam == SPI_SETWORKAREA || wParam == SPI_SETNONCLIENTMETRICS)
                 tray_.OnScaleChanged();
             return false;
+        case Win32Tray::kRemoveDueMessage:
+            tray_.RemoveNow();
+            return true;
         case Win32Tray::kCallbackMessage:
             if (auto press = TrayPressOf(LOWORD(lParam)); events_ && press) events_->OnTrayPress(*press);
             return true;

@@ -107,6 +107,8 @@ class Win32Tray {
 public:
     static constexpr UINT kIconId = 1;
     static constexpr UINT kCallbackMessage = WM_APP + 1;
+    // Posted by Remove: the delete it put off is due.
+    static constexpr UINT kRemoveDueMessage = WM_APP + 2;
     static constexpr UINT_PTR kRetryTimerId = 100;
     static constexpr UINT kRetryIntervalMs = 1000;
     static constexpr int kRetryLimit = 60;
@@ -117,7 +119,11 @@ public:
     Win32Tray& operator=(const Win32Tray&) = delete;
 
     void Add(IconKind kind);
+    // Put off until the window takes its next posted message: an Add before
+    // then (a change of picture) keeps the icon and only changes it.
     void Remove();
+    // The delete Remove put off, now (when the program ends, and when due).
+    void RemoveNow();
     // The shell's broadcast after it (re)started; 0 if it could not be registered.
     UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
     void OnTaskbarCreated();
@@ -137,6 +143,7 @@ private:
     IconKind kind_ = IconKind::Program;  // the picture it shows, or will
     bool wanted_ = false;  // added by the program and not removed since
     bool shown_ = false;   // the shell has taken it
+    bool removeDue_ = false;  // Remove'd, the delete not yet sent
     int retriesLeft_ = 0;
     bool retrying_ = false;
 };
@@ -259,7 +266,10 @@ public:
     void Bind(IWindowEvents& events);
     // The program ends right after this: what the system keeps for the window
     // is given back.
-    void EndOfProgram() { session_.Stop(); }
+    void EndOfProgram() {
+        tray_.RemoveNow();
+        session_.Stop();
+    }
     // Core timers, WM_HOTKEY, the tray callback and TaskbarCreated; true when
     // handled. Display changes are passed on and left to the view as well.
     bool HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -70,6 +70,8 @@ void Win32Tray::Add(IconKind kind) {
     const bool samePicture = kind == kind_;
     kind_ = kind;
     wanted_ = true;
+    // Taken down a moment ago and up again now: to the shell it never went.
+    removeDue_ = false;
     if (shown_) {
         // Already there: a second add would be refused; only a new picture
         // is news to the shell.
@@ -79,16 +81,32 @@ void Win32Tray::Add(IconKind kind) {
     if (!TryShow()) StartRetries();  // at logon the taskbar may not be up yet
 }
 
+// Each change of picture takes the icon down and puts it up again right
+// after. Sent as they come, a delete and a fresh add make the icon blink and
+// may put it back at another place; so the delete waits for the window's
+// next posted message, and an add before then is one modify instead.
 void Win32Tray::Remove() {
     wanted_ = false;
+    StopRetries();
+    if (!shown_) {
+        Notify(NIM_DELETE);  // a failed add may still have reached the shell
+        return;
+    }
+    removeDue_ = true;
+    if (!PostMessageW(main_, kRemoveDueMessage, 0, 0)) RemoveNow();
+}
+
+void Win32Tray::RemoveNow() {
+    if (!removeDue_) return;
+    removeDue_ = false;
     shown_ = false;
     Notify(NIM_DELETE);
-    StopRetries();
 }
 
 // A restarted shell has forgotten the icon, and may draw at another DPI.
 void Win32Tray::OnTaskbarCreated() {
     shown_ = false;
+    removeDue_ = false;
     if (!wanted_ || TryShow())
         StopRetries();
     else
