@@ -32,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     tav::Platform platform{services.Desktop(), services.Store(), services.Shell(), services.Files(),
                            services.Loop(),    services.Hotkeys(), view,          services.Locale(),
-                           services.StartupApproval()};
+                           services.StartupApproval(), services.Follow()};
     tav::MainWindow mainWindow(platform);
     services.Bind(mainWindow);
     view.CreateControls(mainWindow.c, mainWindow);

@@ -29,6 +29,7 @@ public:
     MainWindow& StartWith(Platform parts, const std::function<void(MainWindow&)>& beforeStartUp = {}) {
         platform = std::make_unique<Platform>(parts);
         window = std::make_unique<MainWindow>(*platform);
+        sys.follow.Attach(*window);
         if (beforeStartUp) beforeStartUp(*window);
         window->StartUp();
         return *window;
@@ -37,7 +38,7 @@ public:
     Controls& c() { return window->c; }
     // The machine's parts with another desktop in place of the simulated one.
     Platform PartsWith(IDesktop& d) {
-        return Platform{d, sys.store, sys.shell, sys.files, sys.loop, sys.hotkeys, sys.host, sys.locale, sys.startupApproval};
+        return Platform{d, sys.store, sys.shell, sys.files, sys.loop, sys.hotkeys, sys.host, sys.locale, sys.startupApproval, sys.follow};
     }
 
     fake::FakeSystem sys;

@@ -119,7 +119,7 @@ public:
     // Like Desk::Start, through the recording wrappers; the focus label and
     // lamp report their changes to the same log.
     MainWindow& StartRecorded() {
-        return StartWith(Platform{sys.desktop, store, shell, sys.files, loop, sys.hotkeys, host, sys.locale, sys.startupApproval},
+        return StartWith(Platform{sys.desktop, store, shell, sys.files, loop, sys.hotkeys, host, sys.locale, sys.startupApproval, sys.follow},
                          [this](MainWindow& w) {
                              Controls& c = w.c;
                              c.LabelFocus.onChanged = [this, &c](Control&) {

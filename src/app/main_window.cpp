@@ -48,6 +48,10 @@ void MainWindow::Wire() {
 
 void MainWindow::StartUp() {
     options.Load();
+    mouseFollowsFocus.Apply();
+    options.OnChange([this](Option o) {
+        if (o == Option::MouseFollowsFocus) mouseFollowsFocus.Apply();
+    });
     // The key source exists from the window's creation on, like a control on it.
     HotkeysTaken = hotkeys.RegisterAll();
     RunStartUpSequence();

@@ -16,8 +16,12 @@
 #include "app/window_controls.h"
 #include "focus/focus_switch.h"
 #include "focus/focus_tracker.h"
+#include "focus/follow_options.h"
 #include "focus/hotkeys.h"
+#include "focus/mouse_follows_focus.h"
+#include "focus/program_picker.h"
 #include "idle/idle_parking.h"
+#include "platform/follow_input.h"
 #include "platform/platform.h"
 #include "platform/window_events.h"
 #include "startup/startup_shortcut.h"
@@ -46,6 +50,11 @@ public:
     void OnSessionUnlocked() override { pause.End(SessionPause::Reason::Locked); }
     void OnDisplayOff() override { pause.Begin(SessionPause::Reason::DisplayOff); }
     void OnDisplayOn() override { pause.End(SessionPause::Reason::DisplayOff); }
+    void OnForegroundChanged(WindowHandle w, bool ours) override { mouseFollowsFocus.ForegroundChanged(w, ours); }
+    void OnKeyPressed() override { mouseFollowsFocus.KeyPressed(); }
+    void OnMouseButtonPressed() override { mouseFollowsFocus.ButtonPressed(); }
+    void OnPickClick(Point at) override { programPicker.Picked(at); }
+    void OnPickCancelled() override { programPicker.Cancel(); }
 
     // Commands.
     void MinimizeCommand();  // Command4, menu Minimize
@@ -78,7 +87,11 @@ private:
 public:
     TrayIcon tray{{errors, p.shell, p.host, Icon}};
     AboutHelp aboutHelp{{errors, p.shell}};
-    FocusTracker focusTracker{{errors, p.desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_}};
+    FollowFilter followFilter{{options, p.desktop, p.follow}};
+    FocusTracker focusTracker{
+        {errors, p.desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter}};
+    MouseFollowsFocus mouseFollowsFocus{{options, p.desktop, p.follow, parkedPointer_}};
+    ProgramPicker programPicker{{options, p.desktop, p.follow}};
     FocusSwitch focusSwitch{{errors, settings, p.shell, p.host, p.locale, tray, Icon, c.LabelFocus, c.ShapeFocus,
                              c.TimerFocus, c.Text1, c.Timer2}};
     CursorService cursor{p.desktop};

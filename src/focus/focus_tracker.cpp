@@ -102,6 +102,14 @@ void FocusTracker::Follow(WindowHandle under) {
         ~WaitFlag() { flag = false; }
     } waitFlag{waiting_};
     try {
+        if (HasNonBlank(title) && u_.PinnedWindow.empty()) {
+            const FollowFilter::Verdict say = u_.follow.Judge(top);
+            // Held back by the suspend key, not used up: the first tick after
+            // the key is let go sees the window as new and follows it.
+            if (say == FollowFilter::Verdict::Later && LastWindowUnderCursor == under) LastWindowUnderCursor = 0;
+            if (say == FollowFilter::Verdict::Skip) HotkeyTarget = top;
+            if (say != FollowFilter::Verdict::Follow) return;
+        }
         if (HasNonBlank(title)) {
             waiting_ = true;
             u_.Timer2.SetEnabled(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/error_box.h"
+#include "focus/follow_options.h"
 #include "idle/parked_pointer.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
@@ -20,6 +21,7 @@ public:
         // Written only to end a pin whose window has closed.
         std::string& PinnedWindow;
         ParkedPointer& parked;
+        FollowFilter& follow;  // the Options window's say, asked once per change
     };
     explicit FocusTracker(Uses u) : u_(u) {}
     void Tick();       // TimerFocus

@@ -209,6 +209,8 @@ public:
     virtual void EndProgram() = 0;
 };
 
+class IFollowInput;
+
 struct Platform {
     IDesktop& desktop;
     ISettingsStore& store;
@@ -219,6 +221,7 @@ struct Platform {
     IWindowHost& host;
     NumberLocale locale;
     IStartupApproval& startupApproval;
+    IFollowInput& follow;
 };
 
 }  // namespace tav

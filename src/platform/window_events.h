@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/platform.h"
 
 namespace tav {
 
@@ -39,6 +40,14 @@ public:
     // The screen's size or the monitors changed, or the work area moved; one
     // change comes as several of these.
     virtual void OnDisplayChanged() {}
+    // While IFollowInput watches: a window came to the foreground (ours: the
+    // program itself asked for it), a key went down, a mouse button went down.
+    virtual void OnForegroundChanged(WindowHandle, bool /*ours*/) {}
+    virtual void OnKeyPressed() {}
+    virtual void OnMouseButtonPressed() {}
+    // While IFollowInput picks: the click that names a window, or Esc.
+    virtual void OnPickClick(Point) {}
+    virtual void OnPickCancelled() {}
 };
 
 }  // namespace tav

@@ -24,6 +24,23 @@ void FakeDesktop::SetMonitors(std::vector<MonitorArea> monitors, int dpi) {
 void FakeDesktop::PressButton(Button b, bool down) {
     const bool left = (b == Button::Primary) != swapButtons;
     (left ? physicalLeft_ : physicalRight_) = down;
+    if (down && onButtonPress) onButtonPress(pointer_);
+}
+
+void FakeDesktop::PressKey(HeldKey k, bool down) {
+    rules.UserInput();
+    if (!down) {
+        keysHeld_.erase(k);
+        return;
+    }
+    // Held keys repeat, but only the first press is a press.
+    if (!keysHeld_.insert(k).second) return;
+    if (onKeyPress) onKeyPress();
+}
+
+void FakeDesktop::TypeKey() {
+    rules.UserInput();
+    if (onKeyPress) onKeyPress();
 }
 
 WindowHandle FakeDesktop::AddWindow(const std::string& title, int left, int top, int right, int bottom,
@@ -98,7 +115,7 @@ WindowHandle FakeDesktop::StartScreenSaver() {
     rules.Assign(h, rules.AddProgram());
     RaiseTopmost(h);
     screenSaver_ = h;
-    Grant(h);
+    Grant(h, false);
     return h;
 }
 
@@ -159,16 +176,17 @@ bool FakeDesktop::SetCursorPos(std::int32_t x, std::int32_t y) {
 void FakeDesktop::SetForeground(WindowHandle w) {
     rules.UserInput();
     rules.foregroundLockedByForeground = false;
-    Grant(w);
+    Grant(w, false);
 }
 
-void FakeDesktop::Grant(WindowHandle w) {
+void FakeDesktop::Grant(WindowHandle w, bool ours) {
     if (screenSaver_ != 0 && w != screenSaver_) {
         const WindowHandle saver = screenSaver_;
         screenSaver_ = 0;
         ++screenSaversEnded;
         CloseWindow(saver);
     }
+    const bool changed = foreground_ != w;
     foreground_ = w;
     FakeWindow* fw = Find(w);
     if (!fw) return;
@@ -176,6 +194,8 @@ void FakeDesktop::Grant(WindowHandle w) {
     WindowHandle root = w;
     while (windows_.at(root).owned) root = windows_.at(root).parent;
     windows_.at(root).lastActivePopup = w;
+    // Windows reports only a change, and only of a window that is there.
+    if (changed && onForeground) onForeground(w, ours);
 }
 
 WindowHandle FakeDesktop::WindowFromPoint(std::int32_t x, std::int32_t y) {

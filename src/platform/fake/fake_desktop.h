@@ -8,10 +8,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/fake/fake_rules.h"
+#include "platform/follow_input.h"
 #include "platform/foreground_activator.h"
 #include "platform/platform.h"
 
@@ -53,6 +55,17 @@ public:
     enum class Button { Primary, Secondary };
     void PressButton(Button b, bool down);
     bool swapButtons = false;
+    // The keys the user holds down; a press is input like any other.
+    void PressKey(HeldKey k, bool down);
+    // Any other key, pressed and let go (a letter, Tab, Esc).
+    void TypeKey();
+    bool KeyHeld(HeldKey k) const { return keysHeld_.contains(k); }
+    // For whoever watches the input, as Windows' event hooks and raw input
+    // report it: the foreground changed (ours: at the program's request), a
+    // key or a mouse button went down.
+    std::function<void(WindowHandle, bool ours)> onForeground;
+    std::function<void()> onKeyPress;
+    std::function<void(Point)> onButtonPress;
     // A window covering the rectangle; later windows lie above earlier ones,
     // children above their parents.
     WindowHandle AddWindow(const std::string& title, int left, int top, int right, int bottom,
@@ -123,7 +136,7 @@ public:
 
 private:
     friend class FakeRules;
-    void Grant(WindowHandle w);  // w becomes the foreground window
+    void Grant(WindowHandle w, bool ours = true);  // w becomes the foreground window
     void RaiseTopmost(WindowHandle w);
     void LeaveTopmost(WindowHandle w);
     void LowerToBottom(WindowHandle w);
@@ -140,6 +153,7 @@ private:
     int width_ = 1024, height_ = 768, dpi_ = 96;
     std::vector<MonitorArea> monitors_{{0, 0, 1024, 768, true}};
     bool physicalLeft_ = false, physicalRight_ = false;
+    std::set<HeldKey> keysHeld_;
 };
 
 }  // namespace tav::fake

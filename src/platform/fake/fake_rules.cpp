@@ -13,7 +13,9 @@ FakeRules::FakeRules(FakeDesktop& desktop) : d_(desktop) {
 
 ThreadId FakeRules::AddProgram(Integrity integrity, ProcessId startedBy) {
     const std::uint32_t id = nextId_++;
-    processes_[id] = FakeProcess{integrity, startedBy};
+    processes_[id] = FakeProcess{};
+    processes_[id].integrity = integrity;
+    processes_[id].startedBy = startedBy;
     threads_[id].process = id;
     return id;
 }

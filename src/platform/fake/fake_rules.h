@@ -35,6 +35,8 @@ struct FakeProcess {
     std::string exe = "program.exe";
     // Another account's process: its token is not ours to read.
     bool tokenReadable = true;
+    // Its image cannot be read (a protected process, one that just ended).
+    bool closedToQueries = false;
 };
 
 struct FakeThread {

@@ -10,6 +10,7 @@
 
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_startup_approval.h"
+#include "platform/fake/fake_follow.h"
 #include "platform/platform.h"
 
 namespace tav::fake {
@@ -155,8 +156,9 @@ struct FakeSystem {
     FakeHost host{loop};
     NumberLocale locale{};
     FakeStartupApproval startupApproval;
+    FakeFollowInput follow{desktop};
     Platform MakePlatform() {
-        return Platform{desktop, store, shell, files, loop, hotkeys, host, locale, startupApproval};
+        return Platform{desktop, store, shell, files, loop, hotkeys, host, locale, startupApproval, follow};
     }
 };
 

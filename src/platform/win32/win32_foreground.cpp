@@ -40,7 +40,10 @@ DWORD OwnIntegrity() {
 
 }  // namespace
 
-bool Win32ForegroundApi::SetForeground(WindowHandle w) { return SetForegroundWindow(ToHwnd(w)) != FALSE; }
+bool Win32ForegroundApi::SetForeground(WindowHandle w) {
+    NoteOwnForegroundRequest(ToHwnd(w));
+    return SetForegroundWindow(ToHwnd(w)) != FALSE;
+}
 
 WindowHandle Win32ForegroundApi::GetForeground() { return FromHwnd(GetForegroundWindow()); }
 

@@ -26,11 +26,13 @@ Win32Services::Win32Services(HWND mainWindow, HINSTANCE instance)
       shell_(mainWindow, tray_),
       loop_(mainWindow),
       hotkeys_(mainWindow),
-      session_(mainWindow) {}
+      session_(mainWindow),
+      follow_(mainWindow) {}
 
 void Win32Services::Bind(IWindowEvents& events) {
     events_ = &events;
     session_.Start(events);
+    follow_.Bind(events);
 }
 
 NumberLocale Win32Services::Locale() {
@@ -83,6 +85,7 @@ bool Win32Services::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             break;
     }
     if (session_.HandleMessage(message, wParam, lParam, result)) return true;
+    if (follow_.HandleMessage(message, wParam, lParam, result)) return true;
     if (message != 0 && message == tray_.TaskbarCreatedMessage()) {
         tray_.OnTaskbarCreated();
         return true;

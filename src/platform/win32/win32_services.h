@@ -26,6 +26,7 @@
 
 #include "platform/foreground_activator.h"
 #include "platform/platform.h"
+#include "platform/win32/win32_follow.h"
 #include "platform/window_events.h"
 #include "platform/window_order.h"
 
@@ -259,6 +260,7 @@ public:
     IEventLoop& Loop() { return loop_; }
     IHotkeys& Hotkeys() { return hotkeys_; }
     IStartupApproval& StartupApproval() { return startupApproval_; }
+    IFollowInput& Follow() { return follow_; }
     NumberLocale Locale();
 
     // Where timer ticks, hotkeys, tray callbacks, lock and display power go;
@@ -269,6 +271,7 @@ public:
     void EndOfProgram() {
         tray_.RemoveNow();
         session_.Stop();
+        follow_.Stop();
     }
     // Core timers, WM_HOTKEY, the tray callback and TaskbarCreated; true when
     // handled. Display changes are passed on and left to the view as well.
@@ -285,6 +288,7 @@ private:
     Win32Hotkeys hotkeys_;
     Win32StartupApproval startupApproval_;
     Win32SessionWatch session_;
+    Win32FollowInput follow_;
     IWindowEvents* events_ = nullptr;
 };
 

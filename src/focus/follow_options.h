@@ -1,0 +1,49 @@
+// The Options window's choices about following: a key held to stop it for a
+// moment, following only across monitors, and programs never followed into.
+// The focus tick asks once, where it has found the window it would follow.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "platform/follow_input.h"
+#include "platform/platform.h"
+
+namespace tav {
+
+// IgnorePrograms: file names separated by ";". Case does not matter, as in
+// Windows' file names; blanks around a name and empty entries are no names.
+std::vector<std::string> ProgramNames(const std::string& list);
+bool ListNames(const std::string& list, const std::string& program);
+// The list with program added at its end; unchanged when it is there already.
+std::string ListWith(const std::string& list, const std::string& program);
+// The list without program (in any case); the others keep their order.
+std::string ListWithout(const std::string& list, const std::string& program);
+
+class FollowFilter {
+public:
+    struct Uses {
+        const Options& options;
+        IDesktop& desktop;
+        IFollowInput& input;
+    };
+    explicit FollowFilter(Uses u) : u_(u) {}
+
+    enum class Verdict {
+        Follow,  // as without the options
+        Skip,    // leave the keyboard where it is; the move is used up
+        Later,   // not now; the same window is judged again on the next tick
+    };
+    // top: the top-level window the tick would bring forward.
+    Verdict Judge(WindowHandle top);
+    // The suspend key is held, and no other of the modifier keys.
+    bool SuspendHeld();
+
+private:
+    bool Ignored(WindowHandle top);
+    bool SameMonitorAsForeground(Point pointer);
+    Uses u_;
+};
+
+}  // namespace tav

@@ -1,0 +1,96 @@
+#include "focus/mouse_follows_focus.h"
+
+#include <algorithm>
+
+#include "focus/monitor_of.h"
+
+namespace tav {
+
+namespace {
+bool SameArea(const MonitorArea& a, const MonitorArea& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+bool SamePoint(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
+
+void MouseFollowsFocus::Apply() {
+    const bool on = u_.options.Flag(Option::MouseFollowsFocus);
+    if (on == watching_) return;
+    watching_ = on;
+    // A key press seen before the watch stopped says nothing about the input
+    // after it started again.
+    keySeen_ = false;
+    u_.input.WatchInput(on);
+}
+
+void MouseFollowsFocus::KeyPressed() {
+    Point p{};
+    if (!watching_ || !u_.desktop.GetCursorPos(p)) return;
+    keySeen_ = true;
+    buttonSinceKey_ = false;
+    keyPoint_ = p;
+    Remember(u_.desktop.Monitors(), p);
+}
+
+void MouseFollowsFocus::Remember(const std::vector<MonitorArea>& monitors, Point p) {
+    const int at = MonitorAt(monitors, p);
+    if (at < 0) return;
+    const MonitorArea& m = monitors[static_cast<std::size_t>(at)];
+    std::erase_if(points_, [&](const Remembered& r) {
+        // Also drops monitors that overlap this one: they were of another layout.
+        return SameArea(r.monitor, m) || MonitorAt({r.monitor}, p) == 0;
+    });
+    points_.push_back({m, p});
+}
+
+const Point* MouseFollowsFocus::RememberedOn(const MonitorArea& m) const {
+    for (const Remembered& r : points_)
+        if (SameArea(r.monitor, m)) return &r.point;
+    return nullptr;
+}
+
+// On the window, not only inside its rectangle: a point another window covers
+// would hand the keyboard to that one at the focus tick's next look.
+bool MouseFollowsFocus::LiesOn(Point p, WindowHandle w) {
+    WindowHandle at = u_.desktop.WindowFromPoint(p.x, p.y);
+    for (int i = 0; at != 0 && at != w && i < 4096; ++i) at = u_.desktop.GetParent(at);
+    return at == w;
+}
+
+Point MouseFollowsFocus::TargetOn(WindowHandle w, const WindowArea& area, const MonitorArea& m) {
+    if (const Point* last = RememberedOn(m)) {
+        const bool inside = last->x >= area.left && last->x < area.right && last->y >= area.top && last->y < area.bottom;
+        if (inside && LiesOn(*last, w)) return *last;
+    }
+    // The middle of the part on that monitor: a window hanging over the edge
+    // of its monitor would otherwise send the pointer off it.
+    const std::int32_t left = std::max(area.left, m.left), right = std::min(area.right, m.right);
+    const std::int32_t top = std::max(area.top, m.top), bottom = std::min(area.bottom, m.bottom);
+    return Point{left + (right - left) / 2, top + (bottom - top) / 2};
+}
+
+void MouseFollowsFocus::ForegroundChanged(WindowHandle w, bool ours) {
+    if (!watching_ || w == 0) return;
+    Point p{};
+    if (!u_.desktop.GetCursorPos(p)) return;
+    const std::vector<MonitorArea> monitors = u_.desktop.Monitors();
+    Remember(monitors, p);
+    if (ours || !keySeen_ || buttonSinceKey_ || !SamePoint(p, keyPoint_)) return;
+    if (u_.desktop.MouseButtonDown()) return;
+    // A parked pointer is the parking's: it puts it back at the user's next move.
+    if (u_.parked.StillAt(p)) return;
+    WindowArea area;
+    if (!u_.input.AreaOf(w, area)) return;
+    const int to = MonitorOfArea(monitors, area);
+    if (to < 0 || to == MonitorAt(monitors, p)) return;
+    const MonitorArea& m = monitors[static_cast<std::size_t>(to)];
+    const Point target = TargetOn(w, area, m);
+    u_.desktop.SetCursorPos(target.x, target.y);
+    // The program's own move is no move of the user's: a second window that
+    // comes up from the same key press is still one the keyboard brought.
+    Point now{};
+    keyPoint_ = u_.desktop.GetCursorPos(now) ? now : target;
+    Remember(monitors, keyPoint_);
+}
+
+}  // namespace tav

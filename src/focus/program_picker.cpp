@@ -1,0 +1,48 @@
+#include "focus/program_picker.h"
+
+#include "focus/follow_options.h"
+
+namespace tav {
+
+void ProgramPicker::Arm() {
+    if (armed_) return;
+    armed_ = true;
+    u_.input.BeginPick();
+    Changed();
+}
+
+void ProgramPicker::Cancel() {
+    if (!armed_) return;
+    armed_ = false;
+    u_.input.EndPick();
+    Changed();
+}
+
+void ProgramPicker::Picked(Point p) {
+    if (!armed_) return;
+    armed_ = false;
+    u_.input.EndPick();
+    // The program is the top-level window's: a child window may be hosted
+    // from another process, but its top-level window is what following takes.
+    WindowHandle w = u_.desktop.WindowFromPoint(p.x, p.y);
+    for (int i = 0; w != 0 && i < 4096; ++i) {
+        const WindowHandle up = u_.desktop.GetParent(w);
+        if (up == 0) break;
+        w = up;
+    }
+    lastPicked_ = w == 0 ? std::string() : u_.input.ProgramOfWindow(w);
+    const std::string& list = u_.options.Text(Option::IgnorePrograms);
+    if (!lastPicked_.empty() && !ListNames(list, lastPicked_))
+        u_.options.Set(Option::IgnorePrograms, ListWith(list, lastPicked_));
+    Changed();
+}
+
+bool ProgramPicker::Remove(const std::string& program) {
+    const std::string& list = u_.options.Text(Option::IgnorePrograms);
+    if (!ListNames(list, program)) return false;
+    const bool stored = u_.options.Set(Option::IgnorePrograms, ListWithout(list, program));
+    Changed();
+    return stored;
+}
+
+}  // namespace tav

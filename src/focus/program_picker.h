@@ -1,0 +1,49 @@
+// The ignore list's two buttons: "Add the program under the pointer" arms a
+// pick, and the next click anywhere names the program of the window under
+// it (Esc gives up); the remove button takes one program off the list.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/options.h"
+#include "platform/follow_input.h"
+#include "platform/platform.h"
+
+namespace tav {
+
+class ProgramPicker {
+public:
+    struct Uses {
+        Options& options;
+        IDesktop& desktop;
+        IFollowInput& input;
+    };
+    explicit ProgramPicker(Uses u) : u_(u) {}
+    ProgramPicker(const ProgramPicker&) = delete;
+    ProgramPicker& operator=(const ProgramPicker&) = delete;
+    ~ProgramPicker() { Cancel(); }
+
+    void Arm();
+    // Esc, or the Options window goes: the next click is the user's again.
+    void Cancel();
+    bool Armed() const { return armed_; }
+    // The click of an armed pick, at p.
+    void Picked(Point p);
+    // false when the list does not hold it or the store refused.
+    bool Remove(const std::string& program);
+    // After the armed state or the list changed (the window shows both).
+    std::function<void()> onChanged;
+    // The program the last pick named, empty when it could not be read.
+    const std::string& LastPicked() const { return lastPicked_; }
+
+private:
+    void Changed() {
+        if (onChanged) onChanged();
+    }
+    Uses u_;
+    bool armed_ = false;
+    std::string lastPicked_;
+};
+
+}  // namespace tav

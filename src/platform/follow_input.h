@@ -1,0 +1,48 @@
+// What the choices about following need from the desktop beyond IDesktop:
+// which keys are held, which program a window belongs to, where the
+// foreground window lies, and the input that tells a keyboard switch of
+// windows from a mouse one. Its reports arrive through IWindowEvents.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace tav {
+
+// The keys a user may hold to stop following for a moment; either key of a
+// left/right pair counts.
+enum class HeldKey { Ctrl, Alt, Shift, Win };
+
+// A window's rectangle in screen pixels; right and bottom lie just outside.
+struct WindowArea {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class IFollowInput {
+public:
+    virtual ~IFollowInput() = default;
+    // Whether the key is down now, whichever program has the keyboard.
+    virtual bool KeyDown(HeldKey k) = 0;
+    // The file name of the program w belongs to ("notepad.exe"), without its
+    // folder; empty when the system will not say (a closed window, a process
+    // we may not look into).
+    virtual std::string ProgramOfWindow(WindowHandle w) = 0;
+    // The window that has the keyboard now; 0 when none has.
+    virtual WindowHandle ForegroundWindow() = 0;
+    // false when w is gone.
+    virtual bool AreaOf(WindowHandle w, WindowArea& area) = 0;
+    // While on, every foreground change comes as OnForegroundChanged, every
+    // key press as OnKeyPressed and every mouse button press as
+    // OnMouseButtonPressed. Off by default: nothing is watched unless a
+    // choice needs it.
+    virtual void WatchInput(bool on) = 0;
+    // Until EndPick, the next primary button press anywhere comes as
+    // OnPickClick with the point, and is kept from the window under it; Esc
+    // comes as OnPickCancelled.
+    virtual void BeginPick() = 0;
+    virtual void EndPick() = 0;
+};
+
+}  // namespace tav

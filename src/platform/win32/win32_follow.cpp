@@ -1,0 +1,219 @@
+#include "platform/win32/win32_services.h"  // first: it is how the platform layer includes <windows.h>
+
+#include "platform/win32/win32_follow.h"
+
+#include "platform/win32/win32_text.h"
+
+namespace tav::win32 {
+namespace {
+
+// The one instance, for the callbacks that carry no context of their own.
+Win32FollowInput* g_instance = nullptr;
+
+// The last window we asked for and when. A foreground change to it (or to a
+// window of the same root owner: the system may activate its pop-up) shortly
+// after is ours. Wine grants a moment after the call returns.
+HWND g_requested = nullptr;
+DWORD g_requestedAt = 0;
+constexpr DWORD kOwnChangeWithinMs = 1000;
+
+bool IsOwnChange(HWND w) {
+    if (!g_requested || GetTickCount() - g_requestedAt > kOwnChangeWithinMs) return false;
+    return w == g_requested || GetAncestor(w, GA_ROOTOWNER) == GetAncestor(g_requested, GA_ROOTOWNER);
+}
+
+bool Down(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+
+constexpr USHORT kGenericDesktop = 0x01, kMouseUsage = 0x02, kKeyboardUsage = 0x06;
+
+bool RegisterRaw(HWND target, DWORD flags) {
+    RAWINPUTDEVICE devices[2] = {{kGenericDesktop, kKeyboardUsage, flags, target},
+                                 {kGenericDesktop, kMouseUsage, flags, target}};
+    return RegisterRawInputDevices(devices, 2, sizeof devices[0]) != FALSE;
+}
+
+constexpr USHORT kAnyButtonDown = RI_MOUSE_LEFT_BUTTON_DOWN | RI_MOUSE_RIGHT_BUTTON_DOWN |
+                                  RI_MOUSE_MIDDLE_BUTTON_DOWN | RI_MOUSE_BUTTON_4_DOWN | RI_MOUSE_BUTTON_5_DOWN;
+
+}  // namespace
+
+void NoteOwnForegroundRequest(HWND w) {
+    g_requested = w;
+    g_requestedAt = GetTickCount();
+}
+
+Win32FollowInput::Win32FollowInput(HWND mainWindow) : main_(mainWindow) { g_instance = this; }
+
+Win32FollowInput::~Win32FollowInput() {
+    Stop();
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void Win32FollowInput::Stop() {
+    WatchInput(false);
+    picking_ = false;
+    releasePending_ = false;
+    Unhook();
+}
+
+bool Win32FollowInput::KeyDown(HeldKey k) {
+    switch (k) {
+        case HeldKey::Ctrl: return Down(VK_CONTROL);
+        case HeldKey::Alt: return Down(VK_MENU);
+        case HeldKey::Shift: return Down(VK_SHIFT);
+        case HeldKey::Win: return Down(VK_LWIN) || Down(VK_RWIN);
+    }
+    return false;
+}
+
+std::string Win32FollowInput::ProgramOfWindow(WindowHandle w) {
+    DWORD pid = 0;
+    if (!GetWindowThreadProcessId(ToHwnd(w), &pid) || pid == 0) return {};
+    // The limited right is granted for processes of the same user at any
+    // integrity level, elevated ones included (not for protected ones).
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process) return {};
+    wchar_t path[MAX_PATH * 4];
+    DWORD size = static_cast<DWORD>(sizeof path / sizeof path[0]);
+    const BOOL read = QueryFullProcessImageNameW(process, 0, path, &size);
+    CloseHandle(process);
+    if (!read || size == 0) return {};
+    std::wstring_view full(path, size);
+    const auto slash = full.find_last_of(L"\\/");
+    return Narrow(slash == std::wstring_view::npos ? full : full.substr(slash + 1));
+}
+
+WindowHandle Win32FollowInput::ForegroundWindow() { return FromHwnd(GetForegroundWindow()); }
+
+bool Win32FollowInput::AreaOf(WindowHandle w, WindowArea& area) {
+    const HWND h = ToHwnd(w);
+    // A minimized window stands far off every monitor; it says where it is
+    // once restored (the restore is reported as a change of its own).
+    if (!IsWindow(h) || IsIconic(h)) return false;
+    RECT r;
+    if (!GetWindowRect(h, &r)) return false;
+    area = {r.left, r.top, r.right, r.bottom};
+    return true;
+}
+
+void Win32FollowInput::WatchInput(bool on) {
+    if (on && !foregroundHook_) {
+        foregroundHook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, OnWinEvent, 0, 0,
+                                          WINEVENT_OUTOFCONTEXT);
+        restoreHook_ = SetWinEventHook(EVENT_SYSTEM_MINIMIZEEND, EVENT_SYSTEM_MINIMIZEEND, nullptr, OnWinEvent, 0, 0,
+                                       WINEVENT_OUTOFCONTEXT);
+        rawInput_ = RegisterRaw(main_, RIDEV_INPUTSINK);
+    } else if (!on && foregroundHook_) {
+        UnhookWinEvent(foregroundHook_);
+        if (restoreHook_) UnhookWinEvent(restoreHook_);
+        foregroundHook_ = restoreHook_ = nullptr;
+        if (rawInput_) RegisterRaw(nullptr, RIDEV_REMOVE);
+        rawInput_ = false;
+    }
+}
+
+void CALLBACK Win32FollowInput::OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD,
+                                           DWORD) {
+    if (!g_instance || !hwnd || idObject != OBJID_WINDOW || idChild != CHILDID_SELF) return;
+    if (event == EVENT_SYSTEM_MINIMIZEEND && hwnd != GetForegroundWindow()) return;
+    g_instance->ReportForeground(hwnd);
+}
+
+void Win32FollowInput::ReportForeground(HWND w) {
+    if (events_) events_->OnForegroundChanged(FromHwnd(w), IsOwnChange(w));
+}
+
+void Win32FollowInput::OnRawInput(HRAWINPUT input) {
+    RAWINPUT raw;
+    UINT size = sizeof raw;
+    if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1)) return;
+    if (!events_) return;
+    if (raw.header.dwType == RIM_TYPEKEYBOARD) {
+        if (!(raw.data.keyboard.Flags & RI_KEY_BREAK)) events_->OnKeyPressed();
+    } else if (raw.header.dwType == RIM_TYPEMOUSE) {
+        if (raw.data.mouse.usButtonFlags & kAnyButtonDown) events_->OnMouseButtonPressed();
+    }
+}
+
+void Win32FollowInput::BeginPick() {
+    if (picking_) return;
+    picking_ = true;
+    const HINSTANCE self = GetModuleHandleW(nullptr);
+    if (!mouseHook_) mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, OnLowLevelMouse, self, 0);
+    if (!keyHook_) keyHook_ = SetWindowsHookExW(WH_KEYBOARD_LL, OnLowLevelKey, self, 0);
+}
+
+void Win32FollowInput::EndPick() {
+    picking_ = false;
+    // A swallowed press keeps the hook until its release is swallowed too.
+    if (!releasePending_) Unhook();
+}
+
+void Win32FollowInput::Unhook() {
+    if (mouseHook_) UnhookWindowsHookEx(mouseHook_);
+    if (keyHook_) UnhookWindowsHookEx(keyHook_);
+    mouseHook_ = keyHook_ = nullptr;
+}
+
+// Low-level hooks run on this thread, inside its message retrieval, and the
+// system cuts off a hook that keeps it waiting: they only post and return.
+LRESULT CALLBACK Win32FollowInput::OnLowLevelMouse(int code, WPARAM wParam, LPARAM lParam) {
+    Win32FollowInput* self = g_instance;
+    if (code == HC_ACTION && self) {
+        const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+        const bool press = wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN;
+        const bool release = wParam == WM_LBUTTONUP || wParam == WM_RBUTTONUP || wParam == WM_MBUTTONUP;
+        if (press && self->picking_) {
+            self->picking_ = false;
+            self->releasePending_ = true;
+            PostMessageW(self->main_, kPickClickMessage, 0, MAKELPARAM(info->pt.x, info->pt.y));
+            return 1;
+        }
+        if (release && self->releasePending_) {
+            self->releasePending_ = false;
+            PostMessageW(self->main_, kPickUnhookMessage, 0, 0);
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32FollowInput::OnLowLevelKey(int code, WPARAM wParam, LPARAM lParam) {
+    Win32FollowInput* self = g_instance;
+    if (code == HC_ACTION && self && self->picking_) {
+        const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        if (info->vkCode == VK_ESCAPE) {
+            if (wParam == WM_KEYDOWN) {
+                self->picking_ = false;
+                PostMessageW(self->main_, kPickCancelMessage, 0, 0);
+            }
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool Win32FollowInput::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    result = 0;
+    switch (message) {
+        case WM_INPUT:
+            OnRawInput(reinterpret_cast<HRAWINPUT>(lParam));
+            // The system cleans up after the message in DefWindowProc.
+            return false;
+        case kPickClickMessage: {
+            const Point at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            if (events_) events_->OnPickClick(at);
+            return true;
+        }
+        case kPickCancelMessage:
+            if (events_) events_->OnPickCancelled();
+            return true;
+        case kPickUnhookMessage:
+            if (!picking_ && !releasePending_) Unhook();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace tav::win32

@@ -1,0 +1,79 @@
+// The real desktop's side of IFollowInput. Foreground changes come from an
+// out-of-context event hook, which Windows delivers on this very thread while
+// it waits for messages, so nothing here needs a lock. Key and button presses
+// come as raw input to the main window from every program (RIDEV_INPUTSINK);
+// no low-level hook stands between the user and the desktop, except during
+// the short pick of the ignore list, whose click must not reach the window
+// under it.
+#pragma once
+
+// The same inclusion of <windows.h> as win32_services.h makes, which
+// includes this header.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#undef MessageBox
+#undef CopyFile
+#undef DeleteFile
+#undef Yield
+
+#include "platform/follow_input.h"
+#include "platform/window_events.h"
+
+namespace tav::win32 {
+
+// SetForegroundWindow calls of our own, so that the change they cause is
+// known for the program's own.
+void NoteOwnForegroundRequest(HWND w);
+
+class Win32FollowInput final : public IFollowInput {
+public:
+    static constexpr UINT kPickClickMessage = WM_APP + 0x20;
+    static constexpr UINT kPickCancelMessage = WM_APP + 0x21;
+    static constexpr UINT kPickUnhookMessage = WM_APP + 0x22;
+
+    explicit Win32FollowInput(HWND mainWindow);
+    ~Win32FollowInput();
+    Win32FollowInput(const Win32FollowInput&) = delete;
+    Win32FollowInput& operator=(const Win32FollowInput&) = delete;
+
+    void Bind(IWindowEvents& events) { events_ = &events; }
+    // WM_INPUT and the pick's messages; true when handled (result set).
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void Stop();
+
+    bool KeyDown(HeldKey k) override;
+    std::string ProgramOfWindow(WindowHandle w) override;
+    WindowHandle ForegroundWindow() override;
+    bool AreaOf(WindowHandle w, WindowArea& area) override;
+    void WatchInput(bool on) override;
+    void BeginPick() override;
+    void EndPick() override;
+
+private:
+    static void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD,
+                                    DWORD);
+    static LRESULT CALLBACK OnLowLevelMouse(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK OnLowLevelKey(int code, WPARAM wParam, LPARAM lParam);
+    void ReportForeground(HWND w);
+    void OnRawInput(HRAWINPUT input);
+    void Unhook();
+
+    HWND main_;
+    IWindowEvents* events_ = nullptr;
+    HWINEVENTHOOK foregroundHook_ = nullptr;
+    HWINEVENTHOOK restoreHook_ = nullptr;
+    bool rawInput_ = false;
+    HHOOK mouseHook_ = nullptr;
+    HHOOK keyHook_ = nullptr;
+    bool picking_ = false;
+    // The pick swallowed a button's press; its release is swallowed too, or
+    // the window under it would see a release without a press.
+    bool releasePending_ = false;
+};
+
+}  // namespace tav::win32

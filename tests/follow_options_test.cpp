@@ -1,0 +1,239 @@
+// The Options window's say in following: the suspend key, following only
+// across monitors, the ignore list and its pick.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "focus/follow_options.h"
+#include "follow_desk.h"
+
+namespace tav::testing {
+namespace {
+
+TEST(ProgramList, NamesCompareWithoutCaseAndBlanksAndEmptyEntriesAreNoNames) {
+    const std::string list = " Notepad.EXE ;;mstsc.exe; ;VMConnect.exe";
+    EXPECT_EQ(ProgramNames(list), (std::vector<std::string>{"Notepad.EXE", "mstsc.exe", "VMConnect.exe"}));
+    struct Case {
+        const char* program;
+        bool listed;
+    } cases[] = {{"notepad.exe", true}, {"NOTEPAD.EXE", true}, {"MSTSC.exe", true}, {"vmconnect.EXE", true},
+                 {"notepad", false},    {"pad.exe", false},    {"", false},          {" ", false}};
+    for (const Case& c : cases) EXPECT_EQ(ListNames(list, c.program), c.listed) << c.program;
+    EXPECT_EQ(ProgramNames(""), std::vector<std::string>{});
+    EXPECT_FALSE(ListNames("", ""));
+
+    EXPECT_EQ(ListWith("", "a.exe"), "a.exe");
+    EXPECT_EQ(ListWith("a.exe", "B.exe"), "a.exe;B.exe");
+    EXPECT_EQ(ListWith("a.exe;B.exe", "b.EXE"), "a.exe;B.exe");  // already there, in another case
+    EXPECT_EQ(ListWith("a.exe", "x;y.exe"), "a.exe");            // not a file name
+    EXPECT_EQ(ListWithout("a.exe;B.exe;c.exe", "b.exe"), "a.exe;c.exe");
+    EXPECT_EQ(ListWithout("a.exe", "a.EXE"), "");
+    EXPECT_EQ(ListWithout("a.exe;b.exe", "z.exe"), "a.exe;b.exe");
+}
+
+// The pointer goes from one program's window onto another's while keys are held.
+TEST(SuspendKey, HeldAloneItHoldsTheMoveBackAndTheMoveIsFollowedOnceReleased) {
+    struct Case {
+        const char* chosen;
+        std::vector<HeldKey> held;
+        bool suspended;
+    } cases[] = {
+        {"Ctrl", {HeldKey::Ctrl}, true},
+        {"Alt", {HeldKey::Alt}, true},
+        {"Win", {HeldKey::Win}, true},
+        {"", {HeldKey::Ctrl}, false},                   // no suspend key chosen
+        {"Ctrl", {HeldKey::Alt}, false},                // another key
+        {"Ctrl", {HeldKey::Ctrl, HeldKey::Shift}, false},  // a shortcut being typed
+        {"Win", {HeldKey::Win, HeldKey::Alt}, false},
+        {"Alt", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + " with " + std::to_string(c.held.size()) + " held");
+        FollowDesk desk;
+        desk.Store("SuspendKey", c.chosen);
+        WindowHandle editor = desk.Program("editor.exe", "Editor", 0, 0, 400, 300);
+        WindowHandle mail = desk.Program("mail.exe", "Mail", 500, 0, 900, 300);
+        desk.Start();
+        desk.PointAt(editor);
+        desk.Tick();
+        ASSERT_EQ(desk.d().Foreground(), editor);
+
+        for (HeldKey k : c.held) desk.d().PressKey(k, true);
+        desk.PointAt(mail);
+        desk.Advance(4 * 250);
+        EXPECT_EQ(desk.d().Foreground(), c.suspended ? editor : mail);
+        EXPECT_EQ(desk.Target(), c.suspended ? editor : mail);
+
+        // Let go, the pointer resting on the window it moved onto meanwhile.
+        for (HeldKey k : c.held) desk.d().PressKey(k, false);
+        desk.Advance(250);
+        EXPECT_EQ(desk.d().Foreground(), mail);
+        EXPECT_EQ(desk.Target(), mail);
+    }
+}
+
+// Monitors side by side, 1000 px wide: the foreground window lies on one of
+// them, and the pointer moves onto a window at x.
+TEST(AcrossMonitorsOnly, FollowsOnlyWhenThePointerCrossedOntoAnotherMonitorThanTheForegrounds) {
+    struct Case {
+        const char* name;
+        int monitors;
+        bool on;
+        int frontLeft;  // the foreground window, 300 px wide
+        int nextLeft;   // the window the pointer moves onto
+        bool followed;
+    } cases[] = {
+        {"one monitor, off", 1, false, 0, 500, true},
+        {"one monitor: there is no other", 1, true, 0, 500, false},
+        {"two, off, the same monitor", 2, false, 0, 500, true},
+        {"two, the same monitor", 2, true, 0, 500, false},
+        {"two, crossed right", 2, true, 0, 1200, true},
+        {"two, crossed left", 2, true, 1200, 100, true},
+        {"two, front mostly on the second", 2, true, 900, 1500, false},
+        {"three, crossed two over", 3, true, 100, 2200, true},
+        {"three, within the middle", 3, true, 1100, 1600, false},
+        {"three, middle to last", 3, true, 1100, 2600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FollowDesk desk;
+        desk.Monitors(c.monitors);
+        desk.Store("FollowAcrossMonitorsOnly", c.on ? "1" : "0");
+        WindowHandle front = desk.Program("front.exe", "Front", c.frontLeft, 100, c.frontLeft + 300, 400);
+        WindowHandle next = desk.Program("next.exe", "Next", c.nextLeft, 500, c.nextLeft + 300, 700);
+        desk.Start();
+        desk.d().SetForeground(front);
+        desk.PointAt(next);
+        desk.Tick();
+        EXPECT_EQ(desk.d().Foreground(), c.followed ? next : front);
+        // Followed or not, the hotkeys act on the window under the pointer.
+        EXPECT_EQ(desk.Target(), next);
+        // Used up: resting there activates nothing later.
+        desk.d().SetForeground(front);
+        desk.Advance(3 * 250);
+        EXPECT_EQ(desk.d().Foreground(), front);
+    }
+}
+
+TEST(AcrossMonitorsOnly, WithNothingInFrontAnyMonitorIsAnother) {
+    FollowDesk desk;
+    desk.Monitors(2);
+    desk.Store("FollowAcrossMonitorsOnly", "1");
+    WindowHandle editor = desk.Program("editor.exe", "Editor", 100, 100, 400, 400);
+    desk.Start();
+    desk.PointAt(editor);
+    desk.Tick();
+    EXPECT_EQ(desk.d().Foreground(), editor);
+}
+
+TEST(IgnorePrograms, WindowsOfListedProgramsAreNeverFollowedIntoWhateverTheCase) {
+    FollowDesk desk;
+    desk.Store("IgnorePrograms", "MSTSC.exe;Notepad.EXE");
+    WindowHandle remote = desk.Program("mstsc.exe", "Remote Desktop", 0, 0, 300, 300);
+    WindowHandle notes = desk.Program("NOTEPAD.exe", "Notes", 400, 0, 700, 300);
+    WindowHandle dialog = desk.Add("", 450, 50, 600, 200, notes);  // a child of the ignored one
+    WindowHandle mail = desk.Program("mail.exe", "Mail", 800, 0, 1000, 300);
+    desk.Start();
+    desk.PointAt(mail);
+    desk.Tick();
+    ASSERT_EQ(desk.d().Foreground(), mail);
+    for (WindowHandle w : {remote, dialog, notes}) {
+        desk.PointAt(w);
+        desk.Advance(2 * 250);
+        EXPECT_EQ(desk.d().Foreground(), mail);
+    }
+    // Skipped like a window without a title: the hotkeys still reach it.
+    EXPECT_EQ(desk.Target(), notes);
+    desk.PointAt(mail);
+    desk.d().SetForeground(remote);
+    desk.Tick();
+    EXPECT_EQ(desk.d().Foreground(), mail);
+}
+
+TEST(IgnorePrograms, APinIsUnaffectedAndWithoutAListNoProcessIsLookedInto) {
+    FollowDesk desk;
+    WindowHandle notes = desk.Program("notepad.exe", "Notes", 400, 0, 700, 300);
+    WindowHandle mail = desk.Program("mail.exe", "Mail", 800, 0, 1000, 300);
+    desk.Start();
+    desk.PointAt(notes);
+    desk.Tick();
+    desk.PointAt(mail);
+    desk.Tick();
+    EXPECT_EQ(desk.d().Foreground(), mail);
+    EXPECT_EQ(desk.input().imageQueries, 0);
+
+    // Pin the ignored program's window: it keeps the foreground all the same.
+    ASSERT_TRUE(desk.w().options.Set(Option::IgnorePrograms, "notepad.exe"));
+    desk.w().PinnedWindow = std::to_string(notes);
+    desk.Tick();
+    EXPECT_EQ(desk.d().Foreground(), notes);
+    desk.PointAt(notes);
+    desk.Tick();
+    desk.d().SetForeground(mail);
+    desk.Tick();
+    EXPECT_EQ(desk.d().Foreground(), notes);
+}
+
+TEST(ProgramPick, TheNextClickNamesTheProgramUnderThePointerAndEscGivesUp) {
+    FollowDesk desk;
+    desk.Store("IgnorePrograms", "mstsc.exe");
+    WindowHandle mail = desk.Program("Mail.exe", "Mail", 0, 0, 400, 300);
+    WindowHandle field = desk.Add("", 50, 50, 200, 100, mail);
+    WindowHandle notes = desk.Program("notepad.exe", "Notes", 500, 0, 900, 300);
+    desk.Start();
+    desk.d().SetForeground(notes);
+    ProgramPicker& pick = desk.w().programPicker;
+    int changes = 0;
+    pick.onChanged = [&] { ++changes; };
+
+    pick.Arm();
+    EXPECT_TRUE(desk.input().picking);
+    EXPECT_EQ(changes, 1);  // the window shows it armed
+    desk.input().Click(100, 70);  // on a child window of Mail
+    EXPECT_FALSE(pick.Armed());
+    EXPECT_FALSE(desk.input().picking);
+    EXPECT_EQ(pick.LastPicked(), "Mail.exe");
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "mstsc.exe;Mail.exe");
+    // The click was the pick's: Mail never got it.
+    EXPECT_EQ(desk.d().Foreground(), notes);
+    (void)field;
+
+    // Armed again, Esc gives up; the click after it is the user's again.
+    pick.Arm();
+    desk.input().PressEscape();
+    EXPECT_FALSE(pick.Armed());
+    EXPECT_FALSE(desk.input().picking);
+    desk.input().Click(600, 100);
+    EXPECT_EQ(desk.d().Foreground(), notes);
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "mstsc.exe;Mail.exe");
+
+    // Picking a program already listed, in another case, adds nothing.
+    pick.Arm();
+    desk.input().Click(700, 100);
+    pick.Arm();
+    desk.input().Click(300, 250);
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "mstsc.exe;Mail.exe;notepad.exe");
+
+    EXPECT_TRUE(pick.Remove("MAIL.EXE"));
+    EXPECT_FALSE(pick.Remove("mail.exe"));
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "mstsc.exe;notepad.exe");
+}
+
+TEST(ProgramPick, AWindowWhoseProgramCannotBeReadAddsNothing) {
+    FollowDesk desk;
+    WindowHandle guarded = desk.Program("secure.exe", "Guarded", 0, 0, 400, 300);
+    desk.Start();
+    desk.sys.desktop.rules.Process(desk.sys.desktop.rules.ProcessOfWindow(guarded)).closedToQueries = true;
+    ProgramPicker& pick = desk.w().programPicker;
+    pick.Arm();
+    desk.input().Click(100, 100);
+    EXPECT_EQ(pick.LastPicked(), "");
+    pick.Arm();
+    desk.input().Click(2000, 2000);  // kept on the screen: still the guarded window
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "<absent>");
+    EXPECT_FALSE(pick.Armed());
+}
+
+}  // namespace
+}  // namespace tav::testing
