@@ -13,14 +13,14 @@ namespace {
 
 TEST(ProgramList, NamesCompareWithoutCaseAndBlanksAndEmptyEntriesAreNoNames) {
     const std::string list = " Notepad.EXE ;;mstsc.exe; ;VMConnect.exe";
-    EXPECT_EQ(ProgramNames(list), (std::vector<std::string>{"Notepad.EXE", "mstsc.exe", "VMConnect.exe"}));
+    EXPECT_EQ(ProgramNames(list), (std::vector<std::string_view>{"Notepad.EXE", "mstsc.exe", "VMConnect.exe"}));
     struct Case {
         const char* program;
         bool listed;
     } cases[] = {{"notepad.exe", true}, {"NOTEPAD.EXE", true}, {"MSTSC.exe", true}, {"vmconnect.EXE", true},
                  {"notepad", false},    {"pad.exe", false},    {"", false},          {" ", false}};
     for (const Case& c : cases) EXPECT_EQ(ListNames(list, c.program), c.listed) << c.program;
-    EXPECT_EQ(ProgramNames(""), std::vector<std::string>{});
+    EXPECT_TRUE(ProgramNames("").empty());
     EXPECT_FALSE(ListNames("", ""));
 
     EXPECT_EQ(ListWith("", "a.exe"), "a.exe");

@@ -10,26 +10,24 @@ namespace {
 // programs in practice, and leaves other letters as they are (never wrongly equal).
 char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (Fold(a[i]) != Fold(b[i])) return false;
     return true;
 }
 
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
+    return s;
 }
 
-std::string Joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& n : names) {
-        if (!out.empty()) out += ';';
-        out += n;
-    }
-    return out;
+void Append(std::string& list, std::string_view name) {
+    if (!list.empty()) list += ';';
+    list += name;
 }
 
 struct KeyName {
@@ -41,41 +39,42 @@ constexpr HeldKey kModifiers[] = {HeldKey::Ctrl, HeldKey::Alt, HeldKey::Shift, H
 
 }  // namespace
 
-std::vector<std::string> ProgramNames(const std::string& list) {
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t end = list.find(';', start);
-        if (end == std::string::npos) end = list.size();
-        std::string name = Trimmed(list.substr(start, end - start));
-        if (!name.empty()) names.push_back(std::move(name));
-        start = end + 1;
+// Views into list, which must outlive them. (Views, not copies: a vector of
+// strings here once took the MinGW-w64 12 link-time optimiser down.)
+std::vector<std::string_view> ProgramNames(std::string_view list) {
+    std::vector<std::string_view> names;
+    while (true) {
+        const std::size_t end = list.find(';');
+        const std::string_view name = Trimmed(list.substr(0, end));
+        if (!name.empty()) names.push_back(name);
+        if (end == std::string_view::npos) break;
+        list.remove_prefix(end + 1);
     }
     return names;
 }
 
-bool ListNames(const std::string& list, const std::string& program) {
-    const std::string wanted = Trimmed(program);
+bool ListNames(std::string_view list, std::string_view program) {
+    const std::string_view wanted = Trimmed(program);
     if (wanted.empty()) return false;
-    for (const std::string& n : ProgramNames(list))
+    for (std::string_view n : ProgramNames(list))
         if (SameName(n, wanted)) return true;
     return false;
 }
 
-std::string ListWith(const std::string& list, const std::string& program) {
-    const std::string name = Trimmed(program);
-    if (name.empty() || name.find(';') != std::string::npos || ListNames(list, name)) return list;
-    std::vector<std::string> names = ProgramNames(list);
-    names.push_back(name);
-    return Joined(names);
+std::string ListWith(std::string_view list, std::string_view program) {
+    const std::string_view name = Trimmed(program);
+    std::string out;
+    for (std::string_view n : ProgramNames(list)) Append(out, n);
+    if (!name.empty() && name.find(';') == std::string_view::npos && !ListNames(list, name)) Append(out, name);
+    return out;
 }
 
-std::string ListWithout(const std::string& list, const std::string& program) {
-    const std::string name = Trimmed(program);
-    std::vector<std::string> names;
-    for (std::string& n : ProgramNames(list))
-        if (!SameName(n, name)) names.push_back(std::move(n));
-    return Joined(names);
+std::string ListWithout(std::string_view list, std::string_view program) {
+    const std::string_view name = Trimmed(program);
+    std::string out;
+    for (std::string_view n : ProgramNames(list))
+        if (!SameName(n, name)) Append(out, n);
+    return out;
 }
 
 bool FollowFilter::SuspendHeld() {

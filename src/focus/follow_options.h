@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/options.h"
@@ -14,12 +15,14 @@ namespace tav {
 
 // IgnorePrograms: file names separated by ";". Case does not matter, as in
 // Windows' file names; blanks around a name and empty entries are no names.
-std::vector<std::string> ProgramNames(const std::string& list);
-bool ListNames(const std::string& list, const std::string& program);
-// The list with program added at its end; unchanged when it is there already.
-std::string ListWith(const std::string& list, const std::string& program);
+// The names, as views into list.
+std::vector<std::string_view> ProgramNames(std::string_view list);
+bool ListNames(std::string_view list, std::string_view program);
+// The list with program added at its end (unchanged when it is there
+// already), without its empty entries.
+std::string ListWith(std::string_view list, std::string_view program);
 // The list without program (in any case); the others keep their order.
-std::string ListWithout(const std::string& list, const std::string& program);
+std::string ListWithout(std::string_view list, std::string_view program);
 
 class FollowFilter {
 public:
