@@ -40,6 +40,10 @@ target_link_options(tavorin PRIVATE
 # string and exception code they share are kept once (about 50 KB off the
 # 32-bit exe).
 set_property(TARGET tav_core tavorin PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
+# In one partition: MinGW-w64 12's partitioned link-time pass dies with an
+# internal error (binds_to_current_def_p) on ordinary code such as a growing
+# vector of std::function; the exe is small enough to optimise as one unit.
+target_link_options(tavorin PRIVATE -flto-partition=one)
 
 # The help page is opened from the exe's folder, its pictures beside it
 # (copied whenever one of them changes, relinked exe or not).
