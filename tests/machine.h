@@ -18,6 +18,9 @@ public:
         sys.desktop.onDisplayChange = [this] {
             if (window) window->OnDisplayChanged();
         };
+        sys.desktop.onMouseMotion = [this](int dx, int dy, bool relative) {
+            if (window) window->OnMouseMotion(dx, dy, relative);
+        };
     }
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;

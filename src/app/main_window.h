@@ -55,6 +55,7 @@ public:
     void OnMouseButtonPressed() override { mouseFollowsFocus.ButtonPressed(); }
     void OnPickClick(Point at) override { programPicker.Picked(at); }
     void OnPickCancelled() override { programPicker.Cancel(); }
+    void OnMouseMotion(int dx, int dy, bool relative) override { wrapEngine.MouseMotion(dx, dy, relative); }
 
     // Commands.
     void MinimizeCommand();  // Command4, menu Minimize
@@ -95,11 +96,11 @@ public:
     FocusSwitch focusSwitch{{errors, settings, p.shell, p.host, p.locale, tray, Icon, c.LabelFocus, c.ShapeFocus,
                              c.TimerFocus, c.Text1, c.Timer2}};
     CursorService cursor{p.desktop};
-    WrapEngine wrapEngine{{errors, p.desktop, cursor, p.locale, edgeSwitches_, parkedPointer_}};
+    WrapEngine wrapEngine{{errors, p.desktop, cursor, p.locale, edgeSwitches_, parkedPointer_, options}};
     WrapOptions wrapOptions{{errors, settings, p.shell, p.desktop, p.locale, edgeSwitches_, c.Check7, c.Command20,
                              c.Command10, c.Text7777, c.LabelWrap, c.ShapeWrap, c.TimerWrap, wrapEngine}};
     IdleParking idleParking{{errors, settings, p.shell, p.desktop, cursor, parkedPointer_, p.locale, c.Check2, c.Check5,
-                             c.Text2, c.TimerHide}};
+                             c.Text2, c.TimerHide, options}};
     Hotkeys hotkeys{{errors, p.hotkeys, p.desktop, focusSwitch, focusTracker, PinnedWindow, options, c.Command20,
                      c.Command10, c.TimerWrap, c.Check2}};
     StartupShortcut startupShortcut{{settings, p.shell, p.files, p.startupApproval, c.Check4}};

@@ -39,6 +39,26 @@ bool IdleParking::Park(Point spot) {
 void IdleParking::BuildParkPosition(bool autoHide) {
     Point spot = ParkSpot(u_.desktop, autoHide);
     ParkPosition = ShortestDecimal(spot.x) + ", " + ShortestDecimal(spot.y);
+    // Measured with the spot, so the pointer's own monitor is the one of now.
+    monitors_ = u_.desktop.Monitors();
+}
+
+Point IdleParking::SpotFor(Point p, bool autoHide) {
+    if (u_.options.Flag(Option::ParkOnPointerMonitor)) {
+        for (const MonitorArea& m : monitors_) {
+            if (p.x < m.left || p.x >= m.right || p.y < m.top || p.y >= m.bottom) continue;
+            // The primary's spot is the one it always was, by the same formula.
+            if (m.primary) break;
+            const Point spot{m.right - 1, autoHide ? m.bottom - kAutoHideLift : m.bottom - 1};
+            // Named in the form the pointer reads back in, negative numbers
+            // too, so the parked pointer counts as resting there.
+            FormatPositionInto(ParkPosition, spot.x, spot.y);
+            return spot;
+        }
+    }
+    const Point spot = ParkSpot(u_.desktop, autoHide);
+    if (u_.options.Flag(Option::ParkOnPointerMonitor)) FormatPositionInto(ParkPosition, spot.x, spot.y);
+    return spot;
 }
 
 void IdleParking::Tick() {
@@ -60,7 +80,7 @@ void IdleParking::Tick() {
             if (IdleTicks > *d * 10) {
                 // A pointer that reads as the spot is left alone: no screen
                 // query and no move while parked, however long the user is away.
-                if (p_ == ParkPosition || Park(ParkSpot(u_.desktop, u_.Check5.Value() == 1))) {
+                if (p_ == ParkPosition || Park(SpotFor(u_.cursor.LastReadPoint(), u_.Check5.Value() == 1))) {
                     u_.parked.ParkedAt(u_.cursor.LastReadPoint());
                     if (ParkedFrom.empty()) ParkedFrom = p_;
                 } else {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/error_box.h"
+#include "app/options.h"
 #include "app/settings_store.h"
 #include "idle/parked_pointer.h"
 #include "platform/controls.h"
@@ -26,6 +28,7 @@ public:
         CheckBox& Check5;
         TextBox& Text2;
         Timer& TimerHide;
+        const Options& options;
     };
     explicit IdleParking(Uses u) : u_(u) {}
     void Tick();             // TimerHide
@@ -46,9 +49,14 @@ public:
 private:
     // Puts the pointer at spot unless it stands there; true when it does now.
     bool Park(Point spot);
+    // Where a pointer at p is parked: the primary screen's corner, or with
+    // ParkOnPointerMonitor the corner of the monitor it stands on
+    // (ParkPosition then names that spot).
+    Point SpotFor(Point p, bool autoHide);
     Uses u_;
     std::string p_;     // reused between ticks
     std::string back_;  // the read after a park move
+    std::vector<MonitorArea> monitors_;
 };
 
 }  // namespace tav

@@ -53,6 +53,9 @@ enum class Activation {
     Closed,    // no such window
 };
 
+// A side of a monitor.
+enum class ScreenEdge { Left, Right, Top, Bottom };
+
 class IDesktop {
 public:
     virtual ~IDesktop() = default;
@@ -87,6 +90,14 @@ public:
     // Whether a mouse button is down (dragging, selecting), whichever of the
     // two is the primary one.
     virtual bool MouseButtonDown() = 0;
+    // The motion the mouse itself reports, which goes on where the pointer
+    // cannot (pressed against the edge of the desktop). While listening, each
+    // report comes as IWindowEvents::OnMouseMotion. Listening costs a message
+    // per report, so it is asked for only while it is needed. false when the
+    // desktop cannot give relative motion (a remote session) or refuses.
+    virtual bool ListenToMouseMotion(bool on) = 0;
+    // Whether an auto-hidden taskbar sits along edge e of the monitor m.
+    virtual bool AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) = 0;
 };
 
 // Per-user store: application "Tavorin", section, key -> text.

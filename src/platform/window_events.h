@@ -48,6 +48,10 @@ public:
     // While IFollowInput picks: the click that names a window, or Esc.
     virtual void OnPickClick(Point) {}
     virtual void OnPickCancelled() {}
+    // While IDesktop::ListenToMouseMotion is on: the mouse moved by dx, dy
+    // counts (relative), or it reported a position instead (not relative:
+    // remote sessions do), from which no push can be measured.
+    virtual void OnMouseMotion(int /*dx*/, int /*dy*/, bool /*relative*/) {}
 };
 
 }  // namespace tav

@@ -33,10 +33,21 @@ public:
     // nothing for a point on no monitor at all.
     std::optional<std::int32_t> Landing(WrapEdge e, Point p) const;
     std::size_t Count() const { return monitors_.size(); }
+    // The monitor p lies on; nothing between or beyond them.
+    const MonitorArea* MonitorAt(Point p) const { return At(p.x, p.y); }
+    // Whether p lies within distance pixels of a corner of the desktop's
+    // outline (the outline of all monitors together, inner corners where a
+    // shorter monitor meets a taller one included): the corner pixel itself
+    // is 0 away, its neighbour along either edge 1. A distance of 0 is no zone.
+    bool NearOutlineCorner(Point p, std::int32_t distance) const;
 
 private:
     const MonitorArea* At(std::int32_t x, std::int32_t y) const;
+    void FindCorners();
     std::vector<MonitorArea> monitors_;
+    // The outline's corners, as points between pixels (a monitor's right and
+    // bottom lie just outside it).
+    std::vector<Point> corners_;
 };
 
 }  // namespace tav

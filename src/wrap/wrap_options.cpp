@@ -76,6 +76,7 @@ void WrapOptions::Disable() {
         u_.LabelWrap.SetCaption(texts::kWrapOff);
         step = 2;
         u_.TimerWrap.SetEnabled(false);
+        u_.wrapEngine.StopPush();
         step = 3;
         u_.ShapeWrap.SetFill(kRed);
     });

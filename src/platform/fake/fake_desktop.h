@@ -101,6 +101,25 @@ public:
     WindowHandle Foreground() const { return foreground_; }
     // The user makes w the foreground window (with a click or the keyboard).
     void SetForeground(WindowHandle w);
+    // The user moves the mouse itself by dx, dy counts: the pointer follows,
+    // kept on the monitors, and while the program listens to the mouse's
+    // motion the whole motion is reported, also what the pointer could not
+    // follow at an edge (as raw input does).
+    void NudgeMouse(int dx, int dy);
+    std::function<void(int dx, int dy, bool relative)> onMouseMotion;
+    bool ListeningToMotion() const { return listening_; }
+    int motionListenings = 0;     // times the program started to listen
+    bool refuseMotion = false;    // listening refused (no raw input there)
+    bool absoluteMotion = false;  // reports carry positions, as in a remote session
+    // Taskbars: the auto-hide setting (ABM_GETSTATE) and the auto-hidden
+    // bars on their monitors (ABM_GETAUTOHIDEBAREX).
+    struct AutoHideBar {
+        ScreenEdge edge;
+        std::size_t monitor;  // index into the monitors
+    };
+    bool taskbarAutoHide = false;
+    std::vector<AutoHideBar> autoHideBars;
+    int taskbarQueries = 0;
     // Bottom-to-top order of top-level windows.
     const std::vector<WindowHandle>& ZOrder() const { return zorder_; }
     // Cursor queries fail while set (another desktop has the input).
@@ -133,6 +152,8 @@ public:
     std::vector<MonitorArea> Monitors() override { return monitors_; }
     // Reads the physical buttons, as GetAsyncKeyState does.
     bool MouseButtonDown() override { return physicalLeft_ || physicalRight_; }
+    bool ListenToMouseMotion(bool on) override;
+    bool AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) override;
 
 private:
     friend class FakeRules;
@@ -154,6 +175,7 @@ private:
     std::vector<MonitorArea> monitors_{{0, 0, 1024, 768, true}};
     bool physicalLeft_ = false, physicalRight_ = false;
     std::set<HeldKey> keysHeld_;
+    bool listening_ = false;
 };
 
 }  // namespace tav::fake

@@ -21,3 +21,27 @@ Point NearestOnMonitors(const std::vector<MonitorArea>& monitors, Point p) {
 }
 
 }  // namespace tav::fake
+
+namespace tav::fake {
+
+const MonitorArea* MonitorOfRect(const std::vector<MonitorArea>& monitors, const MonitorArea& r) {
+    const MonitorArea* best = nullptr;
+    long long bestOverlap = 0;
+    for (const MonitorArea& m : monitors) {
+        const long long w = std::min(m.right, r.right) - std::max(m.left, r.left);
+        const long long h = std::min(m.bottom, r.bottom) - std::max(m.top, r.top);
+        if (w > 0 && h > 0 && w * h > bestOverlap) {
+            bestOverlap = w * h;
+            best = &m;
+        }
+    }
+    if (best) return best;
+    // No overlap: the monitor nearest to the rectangle's centre.
+    const Point centre{r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2};
+    const Point q = NearestOnMonitors(monitors, centre);
+    for (const MonitorArea& m : monitors)
+        if (q.x >= m.left && q.x < m.right && q.y >= m.top && q.y < m.bottom) return &m;
+    return nullptr;
+}
+
+}  // namespace tav::fake

@@ -11,4 +11,8 @@ namespace tav::fake {
 
 Point NearestOnMonitors(const std::vector<MonitorArea>& monitors, Point p);
 
+// The monitor a rectangle names, as MonitorFromRect finds it: the one it
+// overlaps most, else the nearest; nothing for no monitors at all.
+const MonitorArea* MonitorOfRect(const std::vector<MonitorArea>& monitors, const MonitorArea& r);
+
 }  // namespace tav::fake

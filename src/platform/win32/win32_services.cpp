@@ -27,7 +27,9 @@ Win32Services::Win32Services(HWND mainWindow, HINSTANCE instance)
       loop_(mainWindow),
       hotkeys_(mainWindow),
       session_(mainWindow),
-      follow_(mainWindow) {}
+      follow_(mainWindow) {
+    desktop_.SetMotionTarget(mainWindow);
+}
 
 void Win32Services::Bind(IWindowEvents& events) {
     events_ = &events;
@@ -62,6 +64,9 @@ bool Win32Services::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             if (!Win32EventLoop::IsCoreTimer(wParam)) return false;
             if (events_ && loop_.IsRunning(static_cast<int>(wParam))) events_->OnTimer(static_cast<int>(wParam));
             return true;
+        case WM_INPUT:
+            OnRawInput(lParam);
+            return false;
         case WM_HOTKEY:
             if (events_) events_->OnHotkey(HIWORD(lParam), Win32Hotkeys::ModifierState(LOWORD(lParam)));
             return true;

@@ -77,10 +77,15 @@ public:
     ScreenMetrics PrimaryScreen() override;
     std::vector<MonitorArea> Monitors() override;
     bool MouseButtonDown() override;
+    bool ListenToMouseMotion(bool on) override;
+    bool AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) override;
     // The display or its scaling changed: the next PrimaryScreen asks anew.
     void ForgetScreen() { screen_.reset(); }
+    // The window the mouse's motion is reported to (WM_INPUT).
+    void SetMotionTarget(HWND w) { motionTarget_ = w; }
 
 private:
+    HWND motionTarget_ = nullptr;
     // The parking tick asks for the screen on every tick while parked, and
     // under Wine every GetSystemMetrics of the screen costs three server
     // round trips; the size only changes with a display change, which every
@@ -278,6 +283,7 @@ public:
     bool HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 private:
+    void OnRawInput(LPARAM lParam);
     HWND main_;
     Win32Desktop desktop_;
     Win32SettingsStore store_;
