@@ -8,6 +8,7 @@ add_executable(tavorin_e2e
   ${CMAKE_CURRENT_LIST_DIR}/driver/registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/conditions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/actions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/driver/motion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/server.cpp
   ${CMAKE_SOURCE_DIR}/src/app/layout.cpp)
 set_target_properties(tavorin_e2e PROPERTIES

@@ -4,6 +4,8 @@
 // SendInput, the pointer through the X server), and the pointer only ever
 // moves to absolute spots.
 //   move x y                   the pointer
+//   nudge n dx dy [gap]        n relative moves of the mouse itself (15 ms apart), also at an edge
+//   raw-probe n dx dy          the same, and what raw input reported for them (a window of ours)
 //   click <ctl>                a left click at the centre of a control (refused when covered)
 //   clickat x y, rclickat x y  a left or right click at a screen point (the tray icon)
 //   press <ctl>                BM_CLICK: a click that leaves the pointer where it is
@@ -304,6 +306,10 @@ void RunAction(const Args& cmd) {
 
     if (verb == "move") {  // move x y
         MovePointer(POINT{ToInt(Arg(1)), ToInt(Arg(2))});
+    } else if (verb == "nudge") {  // nudge n dx dy [gap ms]
+        Nudge(ToInt(Arg(1)), ToInt(Arg(2)), ToInt(Arg(3)), cmd.size() > 4 ? ToInt(cmd[4]) : 15);
+    } else if (verb == "raw-probe") {  // raw-probe n dx dy
+        done += ProbeRawMotion(ToInt(Arg(1)), ToInt(Arg(2)), ToInt(Arg(3)));
     } else if (verb == "click") {  // click <control>: a real left click at its centre
         ClickControl(FindControl(Arg(1)));
     } else if (verb == "clickat" || verb == "rclickat") {  // clickat x y

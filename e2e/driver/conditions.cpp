@@ -20,7 +20,7 @@
 //   fits <ctl>                       the control's text, word-wrapped in its own font, fits its client area
 //   reg <section> <key> <text|<absent>>, regall "<section/key=value ...>"
 //   approved <file name> <hex|<absent>>   Task Manager's Startup switch of a StartUp file
-//   cursor x,y                       the pointer
+//   cursor x,y, cursor~ <regex>      the pointer ("x,y")
 //   topmost <title> 0|1, above <upper title> <lower title>   WS_EX_TOPMOST, z-order
 //   msgbox <text>, msgbox~ <regex>, msgbox-has <text with %VARS%>, nomsgbox
 //   file <path> exists|absent, filetext <path> <text>       paths with %VARS%
@@ -271,6 +271,9 @@ Condition Parse(const Args& a, std::size_t i) {
         std::string want = PointText(ToPoint(arg(1)));
         c.observe = [] { POINT p{}; GetCursorPos(&p); return PointText(p); };
         c.holds = equals(want);
+    } else if (kind == "cursor~") {
+        c.observe = [] { POINT p{}; GetCursorPos(&p); return PointText(p); };
+        c.holds = [re = std::regex(arg(1))](const std::string& o) { return std::regex_search(o, re); };
     } else if (kind == "enabled") {
         std::string title = Unescape(arg(1));
         c.observe = [title] {

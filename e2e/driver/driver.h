@@ -63,6 +63,13 @@ std::string StartupApprovedValue(const std::string& name);
 void SetStartupApproved(const std::string& name, const std::string& hex);
 void DeleteProgramSettings();  // HKCU\Software\Tavorin and everything under it
 
+// --- the mouse itself (motion.cpp)
+// n relative moves of dx, dy, gapMs apart, as a mouse sends them.
+void Nudge(int n, int dx, int dy, int gapMs);
+// The same seen through raw input by a window of the driver's own: what the
+// reports add up to, how many said absolute, and where the pointer went.
+std::string ProbeRawMotion(int n, int dx, int dy);
+
 // --- commands
 void RunAction(const Args& cmd);      // actions.cpp; fails on an unknown command
 bool IsWaitCommand(const std::string& name);

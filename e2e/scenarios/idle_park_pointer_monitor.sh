@@ -1,0 +1,15 @@
+# ParkOnPointerMonitor stored as 1, with Wine's one monitor: the pointer is
+# parked exactly where it is parked without the option, plain and with the
+# taskbar option, and comes back on the next movement.
+seed startup/idel=1 options/ParkOnPointerMonitor=1
+start_shown
+drv type Text2 1 Text7777
+
+step "at rest: parked at the bottom-right pixel, as without the option"
+drv move 800 300 + wait 1800 --min 1000 cursor 1023,767
+drv move 700 200 + wait 400 cursor 800,300
+
+step "Taskbar Auto Hiden on: 200 pixels above the bottom, as without the option"
+drv click Check5 + wait 1000 check Check5 1
+drv move 800 300 + wait 1800 --min 1000 cursor 1023,568
+drv move 700 200 + wait 400 cursor 800,300
