@@ -27,12 +27,14 @@ protected:
     WindowHandle notes = 0, mail = 0;
 };
 
-TEST_F(PinDesk, APinEndsWithItsWindowAndFollowingGoesOn) {
-    desk.d().CloseWindow(notes);
-    desk.Advance(250);
-    EXPECT_EQ(desk.w().PinnedWindow, "");
+TEST_F(PinDesk, APinEndsWithItsWindowAndTheWindowUnderThePointerIsFollowed) {
     desk.PointAt(mail);
     desk.Advance(250);
+    ASSERT_EQ(desk.d().Foreground(), notes);
+    // The pointer rests on Mail while the pinned window closes.
+    desk.d().CloseWindow(notes);
+    desk.Advance(260);
+    EXPECT_EQ(desk.w().PinnedWindow, "");
     EXPECT_EQ(desk.d().Foreground(), mail);
     EXPECT_EQ(desk.Target(), mail);
 }

@@ -297,6 +297,10 @@ void PostDisplayPower(const std::string& what) {
 
 }  // namespace
 
+void TypeKeys(const std::string& text) { TypeText(text); }
+void MovePointerTo(POINT p) { MovePointer(p); }
+void PressButton(DWORD mouseFlags) { Button(mouseFlags); }
+
 void RunAction(const Args& cmd) {
     current = &cmd;
     const std::string& verb = cmd[0];
@@ -382,7 +386,7 @@ void RunAction(const Args& cmd) {
     } else if (verb == "dump") {
         DumpDesktop();
         return;
-    } else {
+    } else if (!RunWineProgramAction(cmd, done)) {
         Fail("unknown command " + Quote(verb));
     }
     Print(done + " took=" + std::to_string(NowMs() - start) + "ms");

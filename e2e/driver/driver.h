@@ -72,6 +72,11 @@ std::string ProbeRawMotion(int n, int dx, int dy);
 
 // --- commands
 void RunAction(const Args& cmd);      // actions.cpp; fails on an unknown command
+// wine_programs.cpp: commands for programs nobody here wrote; false when cmd is none of them.
+bool RunWineProgramAction(const Args& cmd, std::string& done);
+void TypeKeys(const std::string& text);  // actions.cpp, for them
+void MovePointerTo(POINT p);
+void PressButton(DWORD mouseFlags);
 bool IsWaitCommand(const std::string& name);
 // conditions.cpp: wait, hold, show. Times count from clockStart (the start of
 // the action just before, such as the move that should cause the change).

@@ -46,10 +46,13 @@ void FocusTracker::Tick() {
 }
 
 // A pin on a window that has closed would hold the keyboard nowhere until
-// Ctrl+Shift+Q: it ends with its window, as Q ends it.
+// Ctrl+Shift+Q: it ends with its window, as Q ends it. The keyboard went
+// nowhere with the window, so the window under the pointer now is followed,
+// even if the pointer has rested on it since before.
 void FocusTracker::PushPin() {
-    if (u_.desktop.BringToForeground(ToInt32(u_.PinnedWindow, u_.locale)) == Activation::Closed)
-        u_.PinnedWindow.clear();
+    if (u_.desktop.BringToForeground(ToInt32(u_.PinnedWindow, u_.locale)) != Activation::Closed) return;
+    u_.PinnedWindow.clear();
+    LastWindowUnderCursor = 0;
 }
 
 // The walk and the title read skip whatever fails: a window may close under

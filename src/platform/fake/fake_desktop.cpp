@@ -207,8 +207,8 @@ WindowHandle FakeDesktop::WindowFromPoint(std::int32_t x, std::int32_t y) {
             const FakeWindow& w = windows_.at(*it);
             WindowHandle top = *it;
             while (windows_.at(top).parent != 0) top = windows_.at(top).parent;
-            if (windows_.at(top).minimized) continue;
-            if (windows_.at(top).topmost != (band == 0)) continue;
+            const FakeWindow& t = windows_.at(top);
+            if (t.topmost != (band == 0) || t.minimized) continue;
             if (x >= w.left && x < w.right && y >= w.top && y < w.bottom) return w.handle;
         }
     }
