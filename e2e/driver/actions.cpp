@@ -22,7 +22,13 @@
 //                              (default: no value of ours, as a fresh prefix has); says the old one
 //   session lock|unlock        the system's word to the program that its session was locked or
 //                              unlocked (Wine never locks one), posted as Windows posts it
-//   display-power off|on|dimmed  the system's word that the session's display changed
+//   display-power off|on|dimmed [monitor|session|console]  the system's word that a display
+//                              changed: monitor, the default, as Windows 7 (which Wine's
+//                              prefix reports) says it (GUID_MONITOR_POWER_ON); session, the
+//                              session's own (GUID_SESSION_DISPLAY_STATUS, Windows 8 on);
+//                              console, the machine's own (GUID_CONSOLE_DISPLAY_STATE)
+//   wine-version <exe> <win7|win10|...>  the Windows version Wine reports to that exe
+//                              from its next start (reg-reset removes it for tavorin.exe)
 //   reg-set <section> <key> <text>, reg-reset              the program's settings
 //   approved-set <file name> <hex>   Task Manager's Startup switch of a StartUp file (0300...: off)
 //   mkfile <path> [text], mkdir <path>, rm <path>           paths with %VARS%
@@ -272,7 +278,7 @@ void PostSessionChange(const std::string& what) {
 // The system's notice points at a POWERBROADCAST_SETTING in the receiver's
 // memory, so it is written there first (a few bytes per notice, left to the
 // end of the process).
-void PostDisplayPower(const std::string& what) {
+void PostDisplayPower(const std::string& what, const std::string& which) {
     const DWORD state = what == "off" ? 0 : what == "on" ? 1 : what == "dimmed" ? 2 : 3;
     if (state == 3) Fail("display-power: off, on or dimmed, not " + Quote(what));
     HWND main = RequireMainWindow();
@@ -280,8 +286,11 @@ void PostDisplayPower(const std::string& what) {
     GetWindowThreadProcessId(main, &pid);
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
     if (!process) Fail("cannot open the program's process");
-    // GUID_CONSOLE_DISPLAY_STATE, the length of the data, its DWORD.
-    const GUID display = {0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+    // The power setting's GUID, the length of the data, its DWORD.
+    GUID display = {0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
+    if (which == "session") display = {0x2b84c20e, 0xad23, 0x4ddf, {0x93, 0xdb, 0x05, 0xff, 0xbd, 0x7e, 0xfc, 0xa5}};
+    else if (which == "console") display = {0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+    else if (which != "monitor") Fail("display-power: monitor, session or console, not " + Quote(which));
     const DWORD length = sizeof state;
     BYTE notice[sizeof display + sizeof length + sizeof state] = {};
     std::memcpy(notice, &display, sizeof display);
@@ -363,7 +372,9 @@ void RunAction(const Args& cmd) {
     } else if (verb == "session") {  // session lock|unlock
         PostSessionChange(Arg(1));
     } else if (verb == "display-power") {  // display-power off|on|dimmed
-        PostDisplayPower(Arg(1));
+        PostDisplayPower(Arg(1), cmd.size() > 2 ? cmd[2] : "monitor");
+    } else if (verb == "wine-version") {
+        SetWineVersion(Arg(1), Arg(2));
     } else if (verb == "system-dpi") {  // system-dpi 144
         done += " was=" + SetSystemDpi(Arg(1));
     } else if (verb == "reg-set") {  // reg-set <section> <key> <text>

@@ -61,6 +61,8 @@ void SetRegistryValue(const std::string& section, const std::string& key, const 
 // Task Manager's switch of a StartUp file, as hex bytes ("<absent>" when none).
 std::string StartupApprovedValue(const std::string& name);
 void SetStartupApproved(const std::string& name, const std::string& hex);
+// The Windows version Wine reports to an exe (HKCU\Software\Wine\AppDefaults).
+void SetWineVersion(const std::string& exe, const std::string& version);
 void DeleteProgramSettings();  // HKCU\Software\Tavorin and everything under it
 
 // --- the mouse itself (motion.cpp)

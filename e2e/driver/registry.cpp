@@ -9,6 +9,7 @@ namespace e2e {
 namespace {
 
 const std::wstring kRoot = L"Software\\Tavorin";
+const std::wstring kWineAppDefaults = L"Software\\Wine\\AppDefaults\\tavorin.exe";
 // Where Windows 8 to 11 keep Task Manager's on/off switch of StartUp files.
 const std::wstring kApproved = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\StartupFolder";
 
@@ -91,9 +92,24 @@ void SetRegistryValue(const std::string& section, const std::string& key, const 
 void DeleteProgramSettings() {
     LONG rc = RegDeleteTreeW(HKEY_CURRENT_USER, kRoot.c_str());
     if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) Fail("cannot delete HKCU\\Software\\Tavorin");
+    // The Windows version a scenario had Wine report to the program goes too.
+    rc = RegDeleteTreeW(HKEY_CURRENT_USER, kWineAppDefaults.c_str());
+    if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) Fail("cannot delete Wine's AppDefaults of tavorin.exe");
     // Task Manager's switch of the StartUp copy goes too: a fresh user has none.
     rc = RegDeleteTreeW(HKEY_CURRENT_USER, kApproved.c_str());
     if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) Fail("cannot delete the StartupApproved key");
+}
+
+void SetWineVersion(const std::string& exe, const std::string& version) {
+    HKEY k = nullptr;
+    const std::wstring path = L"Software\\Wine\\AppDefaults\\" + Wide(exe);
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr) != ERROR_SUCCESS)
+        Fail("cannot create Wine's AppDefaults key of " + exe);
+    std::wstring w = Wide(version);
+    LONG rc = RegSetValueExW(k, L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(w.c_str()),
+                             static_cast<DWORD>((w.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(k);
+    if (rc != ERROR_SUCCESS) Fail("cannot store Wine's version of " + exe);
 }
 
 std::string StartupApprovedValue(const std::string& name) {

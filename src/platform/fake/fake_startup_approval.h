@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/fake_release.h"
 #include "platform/platform.h"
 
 namespace tav::fake {
-
-enum class WindowsRelease { Windows7, Windows8, Windows10, Windows11 };
 
 class FakeStartupApproval : public IStartupApproval {
 public:

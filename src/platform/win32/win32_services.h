@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_status.h"
 #include "platform/foreground_activator.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_follow.h"
@@ -177,12 +178,16 @@ public:
 
 private:
     bool TryRegisterSession();
+    void RegisterDisplay();
+    void UnregisterDisplay();
+    void Apply(DisplayStatus::Change change);
 
     HWND main_;
     IWindowEvents* events_ = nullptr;
     bool sessionRegistered_ = false;
+    DisplayStatus status_{true, SessionKind::Console};
     HPOWERNOTIFY display_ = nullptr;
-    HPOWERNOTIFY monitor_ = nullptr;
+    std::optional<DisplayNotice> registered_;
     int retriesLeft_ = 0;
     bool retrying_ = false;
 };
