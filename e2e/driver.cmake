@@ -11,6 +11,7 @@ add_executable(tavorin_e2e
   ${CMAKE_CURRENT_LIST_DIR}/driver/motion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/server.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/wine_programs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/driver/mouse_watch.cpp
   ${CMAKE_SOURCE_DIR}/src/app/layout.cpp)
 set_target_properties(tavorin_e2e PROPERTIES
   OUTPUT_NAME tavorin-e2e

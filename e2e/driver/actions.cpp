@@ -32,6 +32,7 @@
 //   reg-set <section> <key> <text>, reg-reset              the program's settings
 //   approved-set <file name> <hex>   Task Manager's Startup switch of a StartUp file (0300...: off)
 //   mkfile <path> [text], mkdir <path>, rm <path>           paths with %VARS%
+//   mousemoves-reset <title>   a watch window (mouse_watch.cpp) counts pointer moves anew
 //   sleep ms, dump
 
 #include <cctype>
@@ -392,6 +393,8 @@ void RunAction(const Args& cmd) {
         std::wstring w = Wide(ExpandEnv(Arg(1)));
         if (!DeleteFileW(w.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
             Fail("cannot delete " + Quote(Utf8(w)));
+    } else if (verb == "mousemoves-reset") {  // mousemoves-reset <watch window title>
+        ResetMouseMoves(Unescape(Arg(1)));
     } else if (verb == "sleep") {
         Sleep(static_cast<DWORD>(ToInt(Arg(1))));
     } else if (verb == "dump") {

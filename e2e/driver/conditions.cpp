@@ -26,6 +26,7 @@
 //   file <path> exists|absent, filetext <path> <text>       paths with %VARS%
 //   bits 32|64                       the main window's process
 //   proc <exe name> running|gone
+//   mousemoves <title> <n>|<n>+      pointer moves a watch window counted (mouse_watch.cpp), n+: at least n
 #include <algorithm>
 #include <functional>
 #include <regex>
@@ -351,6 +352,17 @@ Condition Parse(const Args& a, std::size_t i) {
             });
         };
         c.holds = equals(arg(1));
+    } else if (kind == "mousemoves") {  // the moves a watch window counted since its last reset
+        std::string title = Unescape(arg(1));
+        c.observe = [title] { return Safely([&] { return std::to_string(MouseMovesOf(title)); }); };
+        std::string want = arg(2);
+        if (!want.empty() && want.back() == '+') {  // "1+": at least one
+            const long least = ToInt(want.substr(0, want.size() - 1));
+            c.holds = [least](const std::string& o) { return o[0] != '<' && std::stol(o) >= least; };
+        } else {
+            c.holds = equals(want);
+        }
+        used = 3;
     } else if (kind == "proc") {
         std::string exe = arg(1);
         c.observe = [exe] { return std::string(ProcessRunning(exe) ? "running" : "gone"); };

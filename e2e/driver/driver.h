@@ -84,5 +84,9 @@ bool IsWaitCommand(const std::string& name);
 // the action just before, such as the move that should cause the change).
 void RunWait(const Args& cmd, long long clockStart);
 int RunWindowsServer(const Args& plans);  // server.cpp; returns at WM_QUIT
+// mouse_watch.cpp: a window that counts the pointer moves it is sent.
+int RunMouseWatch(const Args& plans);  // returns at WM_QUIT
+long MouseMovesOf(const std::string& title);
+void ResetMouseMoves(const std::string& title);
 
 }  // namespace e2e

@@ -31,6 +31,7 @@ int main() {
     }
     try {
         if (args[0] == "windows") return e2e::RunWindowsServer(e2e::Args(args.begin() + 1, args.end()));
+        if (args[0] == "watch") return e2e::RunMouseWatch(e2e::Args(args.begin() + 1, args.end()));
         e2e::Args cmd;
         long long actionStart = 0;  // of the action just before, when there is one
         for (std::size_t i = 0; i <= args.size(); ++i) {
