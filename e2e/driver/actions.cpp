@@ -11,6 +11,7 @@
 //   press <ctl>                BM_CLICK: a click that leaves the pointer where it is
 //   type <ctl> <text> <ctl2>   click into a text box, type, click <ctl2> so the box loses the focus
 //   keys ctrl+shift+f          a key combination (also enter, esc, tab)
+//   keydown <key>, keyup <key> one key held down and let go (ctrl, alt, shift, win, a letter)
 //   menu <item>, close         a menu item (its name in the menu table), the close box
 //   activate <title>           another program takes the foreground
 //   place <title> top|bottom|topmost|notopmost [activate]   another program reorders a window
@@ -160,6 +161,20 @@ void TypeText(const std::string& text) {
     }
 }
 
+WORD VkNamed(std::string part) {
+    for (auto& ch : part) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (part == "ctrl") return VK_CONTROL;
+    if (part == "shift") return VK_SHIFT;
+    if (part == "alt") return VK_MENU;
+    if (part == "win") return VK_LWIN;
+    if (part == "enter") return VK_RETURN;
+    if (part == "esc") return VK_ESCAPE;
+    if (part == "tab") return VK_TAB;
+    if (part.size() == 1 && std::isalnum(static_cast<unsigned char>(part[0])))
+        return static_cast<WORD>(std::toupper(static_cast<unsigned char>(part[0])));
+    Fail("unknown key " + Quote(part));
+}
+
 // "ctrl+shift+f": modifiers down in order, the key, then everything up in reverse.
 void Chord(const std::string& combo) {
     std::vector<WORD> keys;
@@ -167,21 +182,30 @@ void Chord(const std::string& combo) {
     while (pos <= combo.size()) {
         std::size_t end = combo.find('+', pos);
         if (end == std::string::npos) end = combo.size();
-        std::string part = combo.substr(pos, end - pos);
-        for (auto& ch : part) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (part == "ctrl") keys.push_back(VK_CONTROL);
-        else if (part == "shift") keys.push_back(VK_SHIFT);
-        else if (part == "alt") keys.push_back(VK_MENU);
-        else if (part == "enter") keys.push_back(VK_RETURN);
-        else if (part == "esc") keys.push_back(VK_ESCAPE);
-        else if (part == "tab") keys.push_back(VK_TAB);
-        else if (part.size() == 1 && std::isalnum(static_cast<unsigned char>(part[0])))
-            keys.push_back(static_cast<WORD>(std::toupper(static_cast<unsigned char>(part[0]))));
-        else Fail("unknown key " + Quote(part));
+        keys.push_back(VkNamed(combo.substr(pos, end - pos)));
         pos = end + 1;
     }
     for (WORD k : keys) Key(k, false);
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) Key(*it, true);
+}
+
+// A key held while the pointer moves goes through the X server, as the
+// pointer does: Wine takes the modifier state of every X pointer event for
+// the truth, so a modifier injected with SendInput reads as let go at the
+// next move. Done once every program reads the key in its new state.
+void HoldKey(const std::string& name, bool up) {
+    const WORD vk = VkNamed(name);
+    std::string lower = name;
+    for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const char* sym = lower == "ctrl" ? "Control_L" : lower == "alt" ? "Alt_L" : lower == "shift" ? "Shift_L"
+                      : lower == "win" ? "Super_L" : nullptr;
+    const std::wstring args = std::wstring(up ? L"keyup " : L"keydown ") + Wide(sym ? sym : lower);
+    if (!StartXdotool(args)) {
+        Key(vk, up);
+        return;
+    }
+    WaitFor("the key " + name + (up ? " up" : " down"), 2000,
+            [&] { return ((GetAsyncKeyState(vk) & 0x8000) != 0) != up; });
 }
 
 void WriteFileAt(const std::string& path, const std::string& content) {
@@ -338,6 +362,8 @@ void RunAction(const Args& cmd) {
         if (!PostMessageW(RequireMainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0)) Fail("cannot post");
     } else if (verb == "keys") {  // keys ctrl+shift+f
         Chord(Arg(1));
+    } else if (verb == "keydown" || verb == "keyup") {  // keydown ctrl
+        HoldKey(Arg(1), verb == "keyup");
     } else if (verb == "type") {  // type <text box> <text> <control to click afterwards>
         HWND main = RequireMainWindow();
         HWND box = FindControl(Arg(1)), next = FindControl(Arg(3));
@@ -405,5 +431,7 @@ void RunAction(const Args& cmd) {
     }
     Print(done + " took=" + std::to_string(NowMs() - start) + "ms");
 }
+
+WORD KeyNamed(std::string name) { return VkNamed(std::move(name)); }
 
 }  // namespace e2e

@@ -21,6 +21,7 @@
 //   reg <section> <key> <text|<absent>>, regall "<section/key=value ...>"
 //   approved <file name> <hex|<absent>>   Task Manager's Startup switch of a StartUp file
 //   cursor x,y, cursor~ <regex>      the pointer ("x,y")
+//   key <name> 0|1                   a key is held, as every program reads it (GetAsyncKeyState)
 //   topmost <title> 0|1, above <upper title> <lower title>   WS_EX_TOPMOST, z-order
 //   msgbox <text>, msgbox~ <regex>, msgbox-has <text with %VARS%>, nomsgbox
 //   file <path> exists|absent, filetext <path> <text>       paths with %VARS%
@@ -219,6 +220,11 @@ Condition Parse(const Args& a, std::size_t i) {
             c.holds = equals("<the message box>");
         else
             c.holds = equals(t);
+    } else if (kind == "key") {
+        const WORD vk = KeyNamed(arg(1));
+        c.observe = [vk] { return std::string((GetAsyncKeyState(vk) & 0x8000) ? "1" : "0"); };
+        c.holds = equals(arg(2));
+        used = 3;
     } else if (kind == "window") {
         std::string title = Unescape(arg(1)), want = arg(2);
         c.observe = [title] { return WindowState(title); };

@@ -17,6 +17,8 @@ struct Failure {
     std::string message;
 };
 [[noreturn]] void Fail(const std::string& message);
+// The virtual key of a name: ctrl, alt, shift, win, enter, esc, tab, a letter or digit.
+WORD KeyNamed(std::string name);
 
 // --- text (util.cpp)
 std::wstring Wide(const std::string& s);
