@@ -32,6 +32,10 @@ namespace {
 // the counts are mostly the program's own.
 struct Bench : testing::Machine {
     WindowHandle editor = 0, pane = 0, browser = 0;
+    // The forgiving wrap and parking's options, all away from their defaults.
+    static constexpr std::pair<const char*, const char*> kForgiving[] = {
+        {"WrapCorner", "40"}, {"WrapPush", "100"}, {"WrapSkipTaskbar", "1"}, {"ParkOnPointerMonitor", "1"}};
+    bool forgiving = false;
 
     Bench() {
         sys.desktop.SetScreen(1024, 768);
@@ -42,6 +46,8 @@ struct Bench : testing::Machine {
     }
     void Start(std::initializer_list<std::pair<const char*, const char*>> startup, bool focusing) {
         for (const auto& [key, value] : startup) sys.store.Set("startup", key, value);
+        if (forgiving)
+            for (const auto& [key, value] : kForgiving) sys.store.Set("options", key, value);
         sys.store.Set("disabled", "disabled", focusing ? "0" : "1");
         Machine::Start();
         sys.loop.Advance(1000);
@@ -130,6 +136,51 @@ void AllOnParked(Bench& b, long ticks) {
     b.w().OnTimer(kTimerWrap);
 }
 
+// The same with the forgiving options set.
+void WrapOnForgiving(Bench& b, long ticks) {
+    b.forgiving = true;
+    WrapOn(b, ticks);
+}
+void ParkingWatchingForgiving(Bench& b, long ticks) {
+    b.forgiving = true;
+    ParkingWatching(b, ticks);
+}
+// Pressed against the left edge, waiting for a push: listening to the mouse.
+void WrapWaitingForPush(Bench& b, long ticks) {
+    b.forgiving = true;
+    b.Start({{"mousewrap", "1"}}, false);
+    b.Pointer(0, 300);
+    b.Detach(ticks);
+    b.w().OnTimer(kTimerWrap);
+    if (!b.sys.desktop.ListeningToMotion()) {
+        std::fprintf(stderr, "the pointer on the edge does not wait for a push\n");
+        std::exit(1);
+    }
+}
+// A push of one count before every other tick: never enough, since the tick
+// that sees none starts it again.
+void PushOneCount(Bench& b, long i) {
+    if (i % 2 == 0) b.sys.desktop.NudgeMouse(-1, 0);
+}
+// Onto the left edge and off it again: a listening started and ended each round.
+void WrapOntoTheEdgeAndOff(Bench& b, long i) { b.Pointer(i % 2 ? 0 : 300, 300); }
+// Parked on a second monitor, right of the primary.
+void ParkedOnSecondMonitor(Bench& b, long ticks) {
+    b.forgiving = true;
+    b.sys.desktop.SetMonitors({{0, 0, 1024, 768, true}, {1024, 0, 2304, 1024, false}});
+    b.Start({{"idel", "1"}}, false);
+    b.Type(b.w().c.Text2, "0");
+    b.Pointer(1500, 500);
+    b.Detach(ticks);
+    b.w().OnTimer(kTimerHide);
+    b.w().OnTimer(kTimerHide);
+    const Point at = b.sys.desktop.Pointer();
+    if (at.x != 2303 || at.y != 1023) {
+        std::fprintf(stderr, "the pointer is at (%d, %d), not parked on the second monitor\n", at.x, at.y);
+        std::exit(1);
+    }
+}
+
 void ParkingMoveInside(Bench& b, long i) { b.Pointer(300 + static_cast<int>(i % 2), 300); }
 void UserMovesParkedPointer(Bench& b, long i) { b.Pointer(200 + static_cast<int>(i % 2) * 10, 200); }
 // Back to parked: the restored pointer is seen as one more move, then rests.
@@ -159,6 +210,20 @@ const Scenario kScenarios[] = {
      Nothing, Nothing, 0, 0},
     {"park-change", "parking (TimerHide)", "on change, counting", kTimerHide, ParkingWatching,
      ParkingMoveInside, Nothing, 0, 0},
+    {"wrap-rest-forgiving", "wrap (TimerWrap)", "at rest, forgiving options set", kTimerWrap, WrapOnForgiving,
+     Nothing, Nothing, 0, 0},
+    {"wrap-rest-push", "wrap (TimerWrap)", "at rest on an edge, waiting for a push", kTimerWrap, WrapWaitingForPush,
+     Nothing, Nothing, 0, 0},
+    {"wrap-push-short", "wrap (TimerWrap)", "at rest on an edge, pushed short", kTimerWrap, WrapWaitingForPush,
+     PushOneCount, Nothing, 0, 0},
+    {"wrap-change-forgiving", "wrap (TimerWrap)", "on change inside, forgiving options set", kTimerWrap,
+     WrapOnForgiving, WrapMoveInside, Nothing, 0, 0},
+    {"wrap-edge-push", "wrap (TimerWrap)", "onto an edge and off, waiting for a push", kTimerWrap, WrapOnForgiving,
+     WrapOntoTheEdgeAndOff, Nothing, 0, 0},
+    {"park-rest-forgiving", "parking (TimerHide)", "at rest, counting, forgiving options set", kTimerHide,
+     ParkingWatchingForgiving, Nothing, Nothing, 0, 0},
+    {"park-rest-parked-monitor", "parking (TimerHide)", "at rest, parked on a second monitor", kTimerHide,
+     ParkedOnSecondMonitor, Nothing, Nothing, 0, 0},
     // Each round: the restore (measured), then a move back and a park again.
     {"park-restore", "parking (TimerHide)", "on change, parked (restores)", kTimerHide, ParkingParked,
      UserMovesParkedPointer, ParkAgain, 0, 2},
@@ -186,8 +251,9 @@ int Run(const Scenario& s, long ticks) {
     }
     const size_t foreground = b.sys.desktop.foregroundRequests.size() - foreground0;
     const size_t moves = b.sys.desktop.moves.size() - moves0;
-    std::printf("scenario %s ticks %ld allocations %lld foreground-requests %zu pointer-moves %zu\n", s.name, ticks,
-                allocs, foreground, moves);
+    std::printf(
+        "scenario %s ticks %ld allocations %lld foreground-requests %zu pointer-moves %zu motion-listenings %d\n",
+        s.name, ticks, allocs, foreground, moves, b.sys.desktop.motionListenings);
     if (!b.sys.shell.messages.empty()) {
         std::fprintf(stderr, "%s: unexpected message box: %s\n", s.name, b.sys.shell.messages.back().c_str());
         return 1;

@@ -67,9 +67,12 @@ unsigned WrapEngine::EdgesToWrap(Point pt) {
     // The corners stay reachable: Start, Show desktop, a maximised window's Close.
     if (Monitors.NearOutlineCorner(pt, u_.options.Number(Option::WrapCorner))) return 0;
     const bool skipTaskbar = u_.options.Flag(Option::WrapSkipTaskbar);
+    // Only a push needs every edge the pointer stands on (in a corner it may
+    // go either way); without one the first edge that holds decides.
+    const bool everyEdge = u_.options.Number(Option::WrapPush) > 0;
     unsigned edges = 0;
     const auto rules = WrapEdges();
-    for (std::size_t i = 0; i < kEdgeCount; ++i) {
+    for (std::size_t i = 0; i < kEdgeCount && (everyEdge || !edges); ++i) {
         if (u_.edges[i]->Value() != 1) continue;
         auto to = Monitors.Landing(rules[i].edge, pt);
         if (!to) continue;
