@@ -102,6 +102,7 @@ public:
         log_.push_back("stop timer " + std::to_string(id));
         real_.StopTimer(id);
     }
+    long long NowMs() override { return real_.NowMs(); }
 
     bool spun = false;
 

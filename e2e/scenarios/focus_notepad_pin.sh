@@ -13,3 +13,6 @@ drv move 245 560 + wait 1500 fg 'a.txt - Notepad' + sleep 500 + keys ctrl+shift+
 step "A closes: B, where the pointer rests, takes the keyboard"
 drv wm-close 'a.txt - Notepad' + wait 3000 window 'a.txt - Notepad' absent \
   + wait 1500 fg 'b.txt - Notepad' + sleep 300 + typein beta + edit-has 'b.txt - Notepad' beta
+
+step "and the pointer onto another window: following goes on without Ctrl+Shift+Q"
+drv move 300 200 + wait 1500 fg @main + move 765 560 + wait 1500 fg 'b.txt - Notepad'

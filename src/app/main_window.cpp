@@ -11,10 +11,16 @@ MainWindow::MainWindow(Platform& platform) : p(platform) {
 }
 
 void MainWindow::Wire() {
-    c.TimerFocus.onTick = [this] { focusTracker.Tick(); };
+    c.TimerFocus.onTick = [this] {
+        if (!fullScreen.Closed()) focusTracker.Tick();
+    };
     c.Timer2.onTick = [this] { focusTracker.YieldTick(); };
-    c.TimerWrap.onTick = [this] { wrapEngine.Tick(); };
-    c.TimerHide.onTick = [this] { idleParking.Tick(); };
+    c.TimerWrap.onTick = [this] {
+        if (!fullScreen.Closed()) wrapEngine.Tick();
+    };
+    c.TimerHide.onTick = [this] {
+        if (!fullScreen.Closed()) idleParking.Tick();
+    };
     displayWatch.Quiet.onTick = [this] { displayWatch.Tick(); };
 
     c.Command1.onClick = [this] { focusSwitch.EnableFocusing(); };

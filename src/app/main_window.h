@@ -16,6 +16,7 @@
 #include "app/window_controls.h"
 #include "focus/focus_switch.h"
 #include "focus/focus_tracker.h"
+#include "focus/full_screen_gate.h"
 #include "focus/follow_options.h"
 #include "focus/hotkeys.h"
 #include "focus/mouse_follows_focus.h"
@@ -89,6 +90,8 @@ public:
     TrayIcon tray{{errors, p.shell, p.host, Icon}};
     AboutHelp aboutHelp{{errors, p.shell}};
     FollowFilter followFilter{{options, p.desktop, p.follow}};
+    // Focusing, wrap and parking stand aside while a full-screen program has the display.
+    FullScreenGate fullScreen{{p.desktop, p.loop}};
     FocusTracker focusTracker{
         {errors, p.desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter}};
     MouseFollowsFocus mouseFollowsFocus{{options, p.desktop, p.follow, parkedPointer_}};

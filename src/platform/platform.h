@@ -90,6 +90,9 @@ public:
     // Whether a mouse button is down (dragging, selecting), whichever of the
     // two is the primary one.
     virtual bool MouseButtonDown() = 0;
+    // A full-screen game (Direct3D), a presentation, or another program
+    // running full screen has the display, as the shell reports it.
+    virtual bool FullScreenProgramInFront() = 0;
     // The motion the mouse itself reports, which goes on where the pointer
     // cannot (pressed against the edge of the desktop). While listening, each
     // report comes as IWindowEvents::OnMouseMotion. Listening costs a message
@@ -186,6 +189,9 @@ public:
     // timer restarts its countdown.
     virtual void StartTimer(int id, int intervalMs) = 0;
     virtual void StopTimer(int id) = 0;
+    // Milliseconds since some fixed moment, for checks that need not run on
+    // every tick.
+    virtual long long NowMs() = 0;
 };
 
 // A global key combination: kMod* bits (window_events.h) and a Windows

@@ -152,6 +152,14 @@ public:
     std::vector<MonitorArea> Monitors() override { return monitors_; }
     // Reads the physical buttons, as GetAsyncKeyState does.
     bool MouseButtonDown() override { return physicalLeft_ || physicalRight_; }
+    bool FullScreenProgramInFront() override {
+        ++fullScreenQueries;
+        return fullScreenProgram;
+    }
+    // What SHQueryUserNotificationState would report: a game or a
+    // presentation holds the display.
+    bool fullScreenProgram = false;
+    int fullScreenQueries = 0;
     bool ListenToMouseMotion(bool on) override;
     bool AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) override;
 

@@ -81,6 +81,7 @@ public:
     void WaitForEvent() override;
     void StartTimer(int id, int intervalMs) override;
     void StopTimer(int id) override;
+    long long NowMs() override { return now_; }
 
     void Advance(long long ms);
     long long Now() const { return now_; }

@@ -59,6 +59,19 @@ void Win32Desktop::MakeTopmost(WindowHandle w) { PlaceTopmost(windowPos_, w); }
 
 void Win32Desktop::SendToBack(WindowHandle w) { PlaceAtBottom(windowPos_, w); }
 
+// SHQueryUserNotificationState (Windows Vista and later, looked up so that
+// nothing fails to load without it): QUNS_BUSY (2) "a full-screen
+// application is running or Presentation Settings are applied",
+// QUNS_RUNNING_D3D_FULL_SCREEN (3), QUNS_PRESENTATION_MODE (4).
+bool Win32Desktop::FullScreenProgramInFront() {
+    using QueryFn = HRESULT(WINAPI*)(int*);
+    static const auto query = reinterpret_cast<QueryFn>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"shell32.dll"), "SHQueryUserNotificationState")));
+    int state = 0;
+    if (!query || query(&state) != S_OK) return false;
+    return state == 2 || state == 3 || state == 4;
+}
+
 ScreenMetrics Win32Desktop::PrimaryScreen() {
     if (screen_) return *screen_;
     ScreenMetrics m;

@@ -78,6 +78,7 @@ public:
     ScreenMetrics PrimaryScreen() override;
     std::vector<MonitorArea> Monitors() override;
     bool MouseButtonDown() override;
+    bool FullScreenProgramInFront() override;
     bool ListenToMouseMotion(bool on) override;
     bool AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) override;
     // The display or its scaling changed: the next PrimaryScreen asks anew.
@@ -239,6 +240,7 @@ public:
     void WaitForEvent() override;
     void StartTimer(int id, int intervalMs) override;
     void StopTimer(int id) override;
+    long long NowMs() override { return static_cast<long long>(GetTickCount64()); }
     static bool IsCoreTimer(WPARAM id) { return id >= kFirstCoreTimer && id <= kLastCoreTimer; }
     bool IsRunning(int id) const;
 

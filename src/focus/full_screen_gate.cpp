@@ -1,0 +1,15 @@
+#include "focus/full_screen_gate.h"
+
+namespace tav {
+
+bool FullScreenGate::Closed() {
+    const long long now = u_.loop.NowMs();
+    if (!checked_ || now - checkedAt_ >= kCheckEveryMs || now < checkedAt_) {
+        checked_ = true;
+        checkedAt_ = now;
+        closed_ = u_.desktop.FullScreenProgramInFront();
+    }
+    return closed_;
+}
+
+}  // namespace tav

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace tav {
+
+// While a full-screen game, a presentation or another full-screen program
+// holds the display, the program keeps its hands off: no focus change (a
+// game minimizes when it loses the foreground), no wrap, no parking. The
+// timers keep running and their state is kept, so everything goes on as it
+// was once the display is free. The shell is asked at most once a second,
+// whichever tick asks: the state changes at human speed, and the focus, wrap
+// and parking ticks come ten times as often.
+class FullScreenGate {
+public:
+    static constexpr long long kCheckEveryMs = 1000;
+    struct Uses {
+        IDesktop& desktop;
+        IEventLoop& loop;
+    };
+    explicit FullScreenGate(Uses u) : u_(u) {}
+    // True while the program must do nothing.
+    bool Closed();
+
+private:
+    Uses u_;
+    bool checked_ = false;
+    bool closed_ = false;
+    long long checkedAt_ = 0;
+};
+
+}  // namespace tav
