@@ -8,8 +8,6 @@
 namespace tav::win32 {
 namespace {
 
-constexpr USHORT kUsagePageGeneric = 0x01;  // HID_USAGE_PAGE_GENERIC
-constexpr USHORT kUsageMouse = 0x02;        // HID_USAGE_GENERIC_MOUSE
 // Windows 8 and later; the headers name it only for those targets.
 constexpr UINT kGetAutoHideBarEx = 0x0000000b;  // ABM_GETAUTOHIDEBAREX
 
@@ -25,18 +23,13 @@ UINT AppBarEdge(ScreenEdge e) {
 
 }  // namespace
 
-// RIDEV_INPUTSINK delivers the mouse's reports to the main window whichever
-// program has the foreground; it requires the target window, and removing
-// the registration (RIDEV_REMOVE) requires no target. In a remote session
+// The mouse's reports come to the main window whichever program has the
+// foreground (RIDEV_INPUTSINK, win32_follow.cpp). In a remote session
 // the mouse reports positions (MOUSE_MOVE_ABSOLUTE), which measure no push.
 bool Win32Desktop::ListenToMouseMotion(bool on) {
     if (on && (!motionTarget_ || GetSystemMetrics(SM_REMOTESESSION))) return false;
-    RAWINPUTDEVICE device{};
-    device.usUsagePage = kUsagePageGeneric;
-    device.usUsage = kUsageMouse;
-    device.dwFlags = on ? RIDEV_INPUTSINK : RIDEV_REMOVE;
-    device.hwndTarget = on ? motionTarget_ : nullptr;
-    return RegisterRawInputDevices(&device, 1, sizeof device) != FALSE;
+    // Mouse follows focus may hold the same registration for the buttons.
+    return WantRawMouse(RawMouseUser::WrapPush, on, motionTarget_);
 }
 
 // ABM_GETSTATE says whether the taskbar hides itself at all; only then is

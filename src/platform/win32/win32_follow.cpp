@@ -26,11 +26,15 @@ bool Down(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
 constexpr USHORT kGenericDesktop = 0x01, kMouseUsage = 0x02, kKeyboardUsage = 0x06;
 
-bool RegisterRaw(HWND target, DWORD flags) {
-    RAWINPUTDEVICE devices[2] = {{kGenericDesktop, kKeyboardUsage, flags, target},
-                                 {kGenericDesktop, kMouseUsage, flags, target}};
-    return RegisterRawInputDevices(devices, 2, sizeof devices[0]) != FALSE;
+// RIDEV_INPUTSINK delivers the reports whichever program has the foreground
+// and requires the target window; RIDEV_REMOVE requires none.
+bool RegisterRaw(USHORT usage, bool on, HWND target) {
+    RAWINPUTDEVICE device{kGenericDesktop, usage, on ? static_cast<DWORD>(RIDEV_INPUTSINK) : RIDEV_REMOVE,
+                          on ? target : nullptr};
+    return RegisterRawInputDevices(&device, 1, sizeof device) != FALSE;
 }
+
+unsigned g_rawMouseUsers = 0;
 
 constexpr USHORT kAnyButtonDown = RI_MOUSE_LEFT_BUTTON_DOWN | RI_MOUSE_RIGHT_BUTTON_DOWN |
                                   RI_MOUSE_MIDDLE_BUTTON_DOWN | RI_MOUSE_BUTTON_4_DOWN | RI_MOUSE_BUTTON_5_DOWN;
@@ -40,6 +44,20 @@ constexpr USHORT kAnyButtonDown = RI_MOUSE_LEFT_BUTTON_DOWN | RI_MOUSE_RIGHT_BUT
 void NoteOwnForegroundRequest(HWND w) {
     g_requested = w;
     g_requestedAt = GetTickCount();
+}
+
+bool WantRawMouse(RawMouseUser user, bool on, HWND target) {
+    const unsigned bit = static_cast<unsigned>(user);
+    const unsigned before = g_rawMouseUsers;
+    g_rawMouseUsers = on ? before | bit : before & ~bit;
+    if (g_rawMouseUsers != 0) {
+        if (before != 0) return true;
+        if (RegisterRaw(kMouseUsage, true, target)) return true;
+        g_rawMouseUsers = before;
+        return false;
+    }
+    if (before != 0) RegisterRaw(kMouseUsage, false, nullptr);
+    return true;
 }
 
 Win32FollowInput::Win32FollowInput(HWND mainWindow) : main_(mainWindow) { g_instance = this; }
@@ -102,13 +120,15 @@ void Win32FollowInput::WatchInput(bool on) {
                                           WINEVENT_OUTOFCONTEXT);
         restoreHook_ = SetWinEventHook(EVENT_SYSTEM_MINIMIZEEND, EVENT_SYSTEM_MINIMIZEEND, nullptr, OnWinEvent, 0, 0,
                                        WINEVENT_OUTOFCONTEXT);
-        rawInput_ = RegisterRaw(main_, RIDEV_INPUTSINK);
+        rawKeyboard_ = RegisterRaw(kKeyboardUsage, true, main_);
+        rawMouse_ = WantRawMouse(RawMouseUser::FollowFocus, true, main_);
     } else if (!on && foregroundHook_) {
         UnhookWinEvent(foregroundHook_);
         if (restoreHook_) UnhookWinEvent(restoreHook_);
         foregroundHook_ = restoreHook_ = nullptr;
-        if (rawInput_) RegisterRaw(nullptr, RIDEV_REMOVE);
-        rawInput_ = false;
+        if (rawKeyboard_) RegisterRaw(kKeyboardUsage, false, nullptr);
+        if (rawMouse_) WantRawMouse(RawMouseUser::FollowFocus, false, nullptr);
+        rawKeyboard_ = rawMouse_ = false;
     }
 }
 
@@ -123,11 +143,14 @@ void Win32FollowInput::ReportForeground(HWND w) {
     if (events_) events_->OnForegroundChanged(FromHwnd(w), IsOwnChange(w));
 }
 
-void Win32FollowInput::OnRawInput(HRAWINPUT input) {
-    RAWINPUT raw;
+void Win32FollowInput::OnRawInput(LPARAM lParam) {
+    // Reports come for the wrap's push too; only a watch looks at them here.
+    if (!foregroundHook_ || !events_) return;
+    RAWINPUT raw{};
     UINT size = sizeof raw;
-    if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1)) return;
-    if (!events_) return;
+    if (GetRawInputData(reinterpret_cast<HRAWINPUT>(lParam), RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) ==
+        static_cast<UINT>(-1))
+        return;
     if (raw.header.dwType == RIM_TYPEKEYBOARD) {
         if (!(raw.data.keyboard.Flags & RI_KEY_BREAK)) events_->OnKeyPressed();
     } else if (raw.header.dwType == RIM_TYPEMOUSE) {
@@ -196,10 +219,6 @@ LRESULT CALLBACK Win32FollowInput::OnLowLevelKey(int code, WPARAM wParam, LPARAM
 bool Win32FollowInput::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
-        case WM_INPUT:
-            OnRawInput(reinterpret_cast<HRAWINPUT>(lParam));
-            // The system cleans up after the message in DefWindowProc.
-            return false;
         case kPickClickMessage: {
             const Point at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             if (events_) events_->OnPickClick(at);

@@ -30,6 +30,14 @@ namespace tav::win32 {
 // known for the program's own.
 void NoteOwnForegroundRequest(HWND w);
 
+// The process has one raw input registration per device kind, and two
+// features want the mouse's: the wrap's push (its motion) and mouse follows
+// focus (its buttons). Each says whether it wants it; the registration stands
+// while either does, and goes when neither does. false when the system
+// refused the registration.
+enum class RawMouseUser : unsigned { WrapPush = 1, FollowFocus = 2 };
+bool WantRawMouse(RawMouseUser user, bool on, HWND target);
+
 class Win32FollowInput final : public IFollowInput {
 public:
     static constexpr UINT kPickClickMessage = WM_APP + 0x20;
@@ -42,8 +50,10 @@ public:
     Win32FollowInput& operator=(const Win32FollowInput&) = delete;
 
     void Bind(IWindowEvents& events) { events_ = &events; }
-    // WM_INPUT and the pick's messages; true when handled (result set).
+    // The pick's messages; true when handled (result set).
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // One WM_INPUT (which still goes on to DefWindowProc).
+    void OnRawInput(LPARAM lParam);
     void Stop();
 
     bool KeyDown(HeldKey k) override;
@@ -60,14 +70,14 @@ private:
     static LRESULT CALLBACK OnLowLevelMouse(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK OnLowLevelKey(int code, WPARAM wParam, LPARAM lParam);
     void ReportForeground(HWND w);
-    void OnRawInput(HRAWINPUT input);
     void Unhook();
 
     HWND main_;
     IWindowEvents* events_ = nullptr;
     HWINEVENTHOOK foregroundHook_ = nullptr;
     HWINEVENTHOOK restoreHook_ = nullptr;
-    bool rawInput_ = false;
+    bool rawKeyboard_ = false;
+    bool rawMouse_ = false;
     HHOOK mouseHook_ = nullptr;
     HHOOK keyHook_ = nullptr;
     bool picking_ = false;

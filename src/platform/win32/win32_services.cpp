@@ -66,6 +66,7 @@ bool Win32Services::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             return true;
         case WM_INPUT:
             OnRawInput(lParam);
+            follow_.OnRawInput(lParam);
             return false;
         case WM_HOTKEY:
             if (events_) events_->OnHotkey(HIWORD(lParam), Win32Hotkeys::ModifierState(LOWORD(lParam)));
