@@ -3,6 +3,7 @@
 #include "platform/win32/win32_services.h"  // first: it is how the platform layer includes <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "app/layout.h"
 #include "app/main_window.h"
@@ -17,6 +18,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         single.ShowRunningCopy();
         return 0;
     }
+
+    // Once, for the whole run: the shell's verbs (Help) and the shortcut calls
+    // use COM on this thread. Apartment-threaded, OLE1 DDE off, as the shell
+    // asks; never uninitialised, since the process simply ends.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 
     INITCOMMONCONTROLSEX icc{};
     icc.dwSize = sizeof icc;

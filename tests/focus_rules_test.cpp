@@ -162,6 +162,16 @@ TEST_F(HungDesk, TAndRNeverWaitOnTheTargetAndLandOnceItAnswers) {
     EXPECT_EQ(desk.d().ZOrder().front(), stuck);
 }
 
+TEST_F(HungDesk, ABusyTargetMadeTopmostLateDoesNotTakeTheKeyboardBack) {
+    desk.d().rules.StopAnswering(stuckThread, 1000);
+    Press('T');
+    // The user works in another window before the busy one gets to the request.
+    desk.d().SetForeground(mail);
+    desk.d().rules.Answer(stuckThread);
+    EXPECT_TRUE(desk.d().Window(stuck).topmost);
+    EXPECT_EQ(desk.d().Foreground(), mail);
+}
+
 TEST_F(HungDesk, AHungPinIsNotPushedAndQReleasesIt) {
     Press('A');
     desk.d().rules.StopAnswering(stuckThread, 6000);

@@ -12,6 +12,10 @@ inline constexpr const char* kTrayTip = "Tavorin 2.1";
 inline constexpr const char* kAppName = "Tavorin";
 inline constexpr const char* kWindowTitle = "Tavorin 2.1 - " TAVORIN_WEB_SITE;
 
+// When the desktop cannot open the help page ({path}: the page's full path):
+// the file is missing, or no program is set to open it.
+inline constexpr const char* kHelpPageNotOpened = "The help page could not be opened:\r\n\r\n{path}";
+
 inline constexpr const char* kErrTypeMismatch = "Type mismatch";
 inline constexpr const char* kErrOverflow = "Overflow";
 inline constexpr const char* kErrInvalidProperty = "Invalid property value";

@@ -2,8 +2,11 @@
 
 namespace tav {
 
+// Not activated: the request is posted, and a busy window's thread would
+// otherwise activate it whenever it gets to it, perhaps long after the user
+// has moved on to another window.
 void PlaceTopmost(IWindowPosApi& api, WindowHandle w) {
-    api.SetWindowPos(w, InsertAfter::Topmost, kPosNoMove | kPosNoSize | kPosAsync);
+    api.SetWindowPos(w, InsertAfter::Topmost, kPosNoMove | kPosNoSize | kPosNoActivate | kPosAsync);
 }
 
 // "Send back" must leave the window behind all others. A move to the bottom

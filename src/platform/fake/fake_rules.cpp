@@ -48,7 +48,7 @@ void FakeRules::Answer(ThreadId t) {
     th.answering = true;
     th.silentMs = 0;
     for (const FakeThread::Posted& p : th.posted)
-        if (d_.Find(p.w) && d_.Find(p.w)->alive) Place(p.w, p.after);
+        if (d_.Find(p.w) && d_.Find(p.w)->alive) Place(p.w, p.after, p.flags);
     th.posted.clear();
 }
 
@@ -254,17 +254,18 @@ void FakeRules::SetWindowPos(WindowHandle w, InsertAfter after, unsigned flags) 
     const ThreadId t = ThreadOfWindow(w);
     FakeThread& th = Thread(t);
     if (th.answering) {
-        Place(w, after);
+        Place(w, after, flags);
     } else if (WaitsForThread(t, flags)) {
         // The real call would not return; the test sees it and fails.
         hangs.push_back("SetWindowPos " + std::to_string(w) + " waits on thread " + std::to_string(t));
-        Place(w, after);
+        Place(w, after, flags);
     } else {
-        th.posted.push_back({w, after});
+        th.posted.push_back({w, after, flags});
     }
 }
 
-void FakeRules::Place(WindowHandle w, InsertAfter after) {
+void FakeRules::Place(WindowHandle w, InsertAfter after, unsigned flags) {
+    if (!(flags & kPosNoActivate)) d_.Grant(w, false);
     switch (after) {
         case InsertAfter::Topmost:
             d_.RaiseTopmost(w);

@@ -49,6 +49,7 @@ struct FakeThread {
     struct Posted {
         WindowHandle w;
         InsertAfter after;
+        unsigned flags;
     };
     std::vector<Posted> posted;  // window moves it will make once it answers
 };
@@ -139,7 +140,9 @@ private:
     void EndGesturesOf(WindowHandle oldForeground);
     // A plain SetWindowPos on another thread's window waits for that thread.
     bool WaitsForThread(ThreadId t, unsigned flags) const;
-    void Place(WindowHandle w, InsertAfter after);
+    // Without kPosNoActivate the window's own thread also activates it, as
+    // SetWindowPos does: posted, that happens whenever the thread gets to it.
+    void Place(WindowHandle w, InsertAfter after, unsigned flags);
     void Call(const char* name, WindowHandle w);
 
     FakeDesktop& d_;

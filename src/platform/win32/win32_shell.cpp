@@ -25,6 +25,10 @@ void Win32Shell::MessageBox(const std::string& text) {
 
 // The help page ships beside the program, so a bare file name is taken from
 // the program's folder rather than from whatever the current folder is.
+// The shell's verbs may be carried out by COM objects: COM is ready on this
+// thread from the program's start (apartment-threaded, no OLE1 DDE), as
+// ShellExecuteEx asks. A page that cannot be opened (deleted, no program
+// for it) is said, with where it was looked for, instead of nothing at all.
 void Win32Shell::OpenAddress(const std::string& address) {
     if (address.empty()) return;
     std::wstring target = Widen(address);
@@ -32,7 +36,18 @@ void Win32Shell::OpenAddress(const std::string& address) {
         const std::wstring folder = FolderOf(ProgramPath());
         if (!folder.empty()) target = folder + L"\\" + target;
     }
-    ShellExecuteW(nullptr, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    // Our own message instead of the shell's, and no wait for the browser.
+    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.lpFile = target.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    if (ShellExecuteExW(&info)) return;
+    // The user closed a prompt of the shell's (choose a program): their answer.
+    if (GetLastError() == ERROR_CANCELLED) return;
+    std::string text = texts::kHelpPageNotOpened;
+    text.replace(text.find("{path}"), 6, Narrow(target));
+    MessageBox(text);
 }
 
 }  // namespace tav::win32
