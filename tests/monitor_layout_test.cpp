@@ -67,22 +67,7 @@ TEST(MonitorLayout, OneMonitorIsTheScreenOfTheLastColumnAndRow) {
 }
 
 // The wrap tick on a desktop of several monitors, all four edges on.
-class SeveralMonitors : public Desk {
-public:
-    explicit SeveralMonitors(const std::vector<MonitorArea>& monitors) {
-        sys.store.Set("disabled", "disabled", "1");
-        sys.store.Set("startup", "mousewrap", "1");
-        sys.desktop.SetMonitors(Primary(monitors));
-        sys.desktop.MovePointer(500, 500);
-        Start();
-        Advance(100);
-    }
-    XYPair MoveAndTick(int x, int y) {
-        sys.desktop.MovePointer(x, y);
-        Advance(100);
-        return XY(sys.desktop.Pointer());
-    }
-};
+using SeveralMonitors = WrapDesk;
 
 TEST(MonitorLayout, TheWrapTickCrossesIntoNeighboursAndWrapsOnlyAtOuterEdges) {
     SeveralMonitors desk({{0, 0, 1920, 1080}, {1920, 0, 3840, 1080}, {0, 1080, 1920, 2160}});

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "fixture.h"
 #include "platform/platform.h"
+#include "pointer_desk.h"
 #include "wrap/monitor_layout.h"
 
 namespace tav::testing {
@@ -76,5 +78,26 @@ inline const std::vector<NamedLayout>& Layouts() {
     };
     return layouts;
 }
+
+// The wrap tick on a desktop of these monitors: wrap on from start-up with
+// all four edges, focusing off, and the given options stored.
+class WrapDesk : public Desk {
+public:
+    explicit WrapDesk(const std::vector<MonitorArea>& monitors,
+                      const std::vector<std::pair<const char*, const char*>>& options = {}) {
+        sys.store.Set("disabled", "disabled", "1");
+        sys.store.Set("startup", "mousewrap", "1");
+        for (auto [key, value] : options) sys.store.Set("options", key, value);
+        sys.desktop.SetMonitors(Primary(monitors));
+        sys.desktop.MovePointer(500, 500);
+        Start();
+        Advance(100);
+    }
+    XYPair MoveAndTick(int x, int y) {
+        sys.desktop.MovePointer(x, y);
+        Advance(100);
+        return XY(sys.desktop.Pointer());
+    }
+};
 
 }  // namespace tav::testing

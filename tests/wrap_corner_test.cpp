@@ -71,6 +71,16 @@ TEST(WrapCorner, EveryMonitorCornerIsAZoneExactlyWhenItIsACornerOfTheOutline) {
     }
 }
 
+TEST(WrapCorner, MonitorsThatTouchOnlyAtACornerMakeTwoCornersThere) {
+    // Diagonal neighbours: the point they share is a corner of both outlines.
+    const MonitorLayout layout =
+        MonitorLayout::Of(Primary({{0, 0, 1024, 768}, {1024, 768, 2048, 1536}}), 1023, 767);
+    EXPECT_TRUE(layout.NearOutlineCorner({1023, 767}, 1));
+    EXPECT_TRUE(layout.NearOutlineCorner({1024, 768}, 1));
+    EXPECT_TRUE(layout.NearOutlineCorner({1023, 740}, 40));
+    EXPECT_FALSE(layout.NearOutlineCorner({1023, 700}, 40));
+}
+
 TEST(WrapCorner, TheZoneReachesDistanceMinusOnePixelsAlongEachEdge) {
     struct {
         const char* layout;
@@ -97,24 +107,7 @@ TEST(WrapCorner, TheZoneReachesDistanceMinusOnePixelsAlongEachEdge) {
     }
 }
 
-// The wrap tick with all four edges on and the given options stored.
-class EdgeDesk : public Desk {
-public:
-    EdgeDesk(const std::vector<MonitorArea>& monitors, std::vector<std::pair<const char*, const char*>> options) {
-        sys.store.Set("disabled", "disabled", "1");
-        sys.store.Set("startup", "mousewrap", "1");
-        for (auto [key, value] : options) sys.store.Set("options", key, value);
-        sys.desktop.SetMonitors(Primary(monitors));
-        sys.desktop.MovePointer(500, 500);
-        Start();
-        Advance(100);
-    }
-    XYPair MoveAndTick(int x, int y) {
-        sys.desktop.MovePointer(x, y);
-        Advance(100);
-        return XY(sys.desktop.Pointer());
-    }
-};
+using EdgeDesk = WrapDesk;
 
 TEST(WrapCorner, TheTickLeavesTheZonesAloneAndWrapsTheRestOfTheEdge) {
     struct {

@@ -120,7 +120,13 @@ TEST(WrapPush, ListensOnlyWhileThePointerStandsOnAnEdgeThatWouldWrap) {
     desk.Arrive(0, 400);
     desk.c().Command10.Click();  // wrap off while waiting for a push
     EXPECT_FALSE(d.ListeningToMotion());
-    EXPECT_EQ(d.motionListenings, 3);
+    desk.c().Command20.Click();
+    desk.Arrive(0, 410);
+    EXPECT_TRUE(d.ListeningToMotion());
+    d.SetScreen(1280, 1024);  // the edges are measured anew: nothing waits on the old ones
+    desk.Advance(600);
+    EXPECT_FALSE(d.ListeningToMotion());
+    EXPECT_EQ(d.motionListenings, 4);
 }
 
 TEST(WrapPush, WithoutMeasurableMotionTheWrapIsImmediate) {

@@ -6,6 +6,8 @@
 //   move x y                   the pointer
 //   nudge n dx dy [gap]        n relative moves of the mouse itself (15 ms apart), also at an edge
 //   raw-probe n dx dy          the same, and what raw input reported for them (a window of ours)
+//   appbar-state               what the shell says of the taskbar: ABM_GETSTATE, and an auto-hidden
+//                              bar on the primary monitor's bottom edge (ABM_GETAUTOHIDEBAREX)
 //   click <ctl>                a left click at the centre of a control (refused when covered)
 //   clickat x y, rclickat x y  a left or right click at a screen point (the tray icon)
 //   press <ctl>                BM_CLICK: a click that leaves the pointer where it is
@@ -348,6 +350,14 @@ void RunAction(const Args& cmd) {
         Nudge(ToInt(Arg(1)), ToInt(Arg(2)), ToInt(Arg(3)), cmd.size() > 4 ? ToInt(cmd[4]) : 15);
     } else if (verb == "raw-probe") {  // raw-probe n dx dy
         done += ProbeRawMotion(ToInt(Arg(1)), ToInt(Arg(2)), ToInt(Arg(3)));
+    } else if (verb == "appbar-state") {
+        APPBARDATA data{};
+        data.cbSize = sizeof data;
+        const auto state = static_cast<unsigned>(SHAppBarMessage(ABM_GETSTATE, &data));
+        data.uEdge = ABE_BOTTOM;
+        data.rc = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        const UINT getAutoHideBarEx = 0x0b;  // Windows 8 and later
+        done += " state=" + std::to_string(state) + " bottom-bar=" + (SHAppBarMessage(getAutoHideBarEx, &data) ? "yes" : "none");
     } else if (verb == "click") {  // click <control>: a real left click at its centre
         ClickControl(FindControl(Arg(1)));
     } else if (verb == "clickat" || verb == "rclickat") {  // clickat x y

@@ -55,6 +55,8 @@ void WrapOptions::MeasureSteps(int& step, int first) {
     step = first + 1;
     u_.wrapEngine.ScreenMaxY = LastPixel(screen.height, screen.perPixelY);
     step = first + 2;
+    // A push awaited on an edge of the old desktop would land by its old far edge.
+    u_.wrapEngine.StopPush();
     u_.wrapEngine.Monitors =
         MonitorLayout::Of(u_.desktop.Monitors(), u_.wrapEngine.ScreenMaxX, u_.wrapEngine.ScreenMaxY);
 }
