@@ -2,6 +2,7 @@
 // regedit, winefile, wineconsole) with real input, and read back where the
 // keys went from their edit controls.
 //   launch <exe> [args]...          starts a program; it joins the virtual desktop
+//   (a <title> ending in * is any window whose title starts so)
 //   arrange <title> x y w h         another program places and sizes its window, not activated
 //   typein <text>                   keys typed to whatever has the keyboard
 //   edit-has <title> <text> [ms]    the first edit control of that window contains the text (polled)
@@ -9,7 +10,11 @@
 //   glide x y ms [--never <title>]  the pointer slides there in steps over ms; with --never,
 //                                   that window must not be in front at any moment of the glide
 //                                   or of the 1500 ms after it
-//   drag x1 y1 x2 y2 ms             button down at 1, a glide to 2, button up (a title bar dragged)
+//   drag x1 y1 x2 y2 ms [--never <title>]   button down at 1, a glide to 2, button up (a title
+//                                   bar dragged); --never as for glide, during the drag only
+//   fg-prefix <ms> <text>           within ms, the foreground's title starts with the text
+//                                   (winefile and the console put a path after their name)
+//   menu-open 1|0                   a pop-up menu (class #32768) is up, or none is
 //   wm-close <title>                the window is asked to close, as its close box would
 //   minimize <title>                the window goes to the taskbar, as its minimize box would
 #include "driver.h"
@@ -17,8 +22,26 @@
 namespace e2e {
 namespace {
 
+// "Name*" is any visible top-level window whose title starts with Name.
+HWND FindByTitle(const std::string& title) {
+    if (title.empty() || title.back() != '*') return FindTopLevel(Unescape(title));
+    struct Search {
+        std::string prefix;
+        HWND found = nullptr;
+    } search{Unescape(title.substr(0, title.size() - 1))};
+    EnumWindows(
+        [](HWND w, LPARAM p) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(p);
+            if (!IsWindowVisible(w) || TitleOf(w).rfind(s->prefix, 0) != 0) return TRUE;
+            s->found = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 HWND Require(const std::string& title) {
-    HWND w = FindTopLevel(Unescape(title));
+    HWND w = FindByTitle(title);
     if (!w) Fail("no window titled " + Quote(title));
     return w;
 }
@@ -26,7 +49,7 @@ HWND Require(const std::string& title) {
 // Notepad's document, the Find box's "Find what", regedit's and winefile's
 // edits: the first one in the window's tree.
 std::string EditText(const std::string& title) {
-    HWND w = FindTopLevel(Unescape(title));
+    HWND w = FindByTitle(title);
     if (!w) return "<no window titled " + title + ">";
     HWND edit = FindWindowExW(w, nullptr, L"Edit", nullptr);
     if (!edit) return "<no edit control>";
@@ -40,7 +63,7 @@ std::string Foreground() {
 
 // Steps paced by the clock, so the pointer covers equal distances in equal
 // times whatever each move costs; every foreground seen on the way is noted.
-std::string Glide(POINT to, int ms, const std::string& never) {
+std::string Glide(POINT to, int ms, const std::string& never, int settleMs = 1500) {
     POINT from{};
     GetCursorPos(&from);
     std::string seen, last;
@@ -58,7 +81,7 @@ std::string Glide(POINT to, int ms, const std::string& never) {
     }
     MovePointerTo(to);
     if (!never.empty())
-        for (long long end = NowMs() + 1500; NowMs() < end; Sleep(5)) note();
+        for (long long end = NowMs() + settleMs; NowMs() < end; Sleep(5)) note();
     return " seen=" + seen;
 }
 
@@ -109,9 +132,21 @@ bool RunWineProgramAction(const Args& cmd, std::string& done) {
         Sleep(50);
         PressButton(MOUSEEVENTF_LEFTDOWN);
         Sleep(100);
-        done += Glide(POINT{ToInt(arg(3)), ToInt(arg(4))}, ToInt(arg(5)), "");
+        const std::string never = cmd.size() > 7 && cmd[6] == "--never" ? Unescape(cmd[7]) : "";
+        done += Glide(POINT{ToInt(arg(3)), ToInt(arg(4))}, ToInt(arg(5)), never, 0);
         Sleep(100);
         PressButton(MOUSEEVENTF_LEFTUP);
+    } else if (verb == "fg-prefix") {
+        const int timeout = ToInt(arg(1));
+        const std::string prefix = Unescape(arg(2));
+        std::string now;
+        for (long long start = NowMs(); (now = Foreground()).rfind(prefix, 0) != 0; Sleep(10))
+            if (NowMs() - start > timeout) Fail("fg-prefix: the foreground is " + Quote(now));
+        done += " fg=" + Quote(now);
+    } else if (verb == "menu-open") {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        const bool open = menu && IsWindowVisible(menu);
+        if (open != (arg(1) == "1")) Fail(std::string("menu-open: a pop-up menu is ") + (open ? "up" : "not up"));
     } else if (verb == "wm-close") {
         PostMessageW(Require(arg(1)), WM_CLOSE, 0, 0);
     } else if (verb == "minimize") {
