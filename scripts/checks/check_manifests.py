@@ -42,6 +42,13 @@ def released_file(dist, url, what):
     return path if need(os.path.isfile(path), f'{what}: {name} is not in the release') else None
 
 
+def uninstall_key_name():
+    """The name of the installer's key under ...\\Uninstall, from the NSIS script."""
+    nsi = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'installer', 'tavorin.nsi')
+    m = re.search(r'!define UNINSTKEY "[^"]*\\Uninstall\\([^"\\]+)"', open(nsi, encoding='utf-8').read())
+    return m.group(1) if m else None
+
+
 def check_winget(dist, version):
     folder = os.path.join(dist, 'winget', 'manifests', 't', 'Tavorin', 'Tavorin', version)
     ident = 'Tavorin.Tavorin'
@@ -70,6 +77,11 @@ def check_winget(dist, version):
     inst = docs['installer']
     need(inst.get('InstallerType') == 'nullsoft', f'winget installer: InstallerType {inst.get("InstallerType")!r}')
     need(inst.get('Scope') == 'user', f'winget installer: Scope {inst.get("Scope")!r}, not user')
+    key = uninstall_key_name()
+    need(key and inst.get('ProductCode') == key,
+         f'winget installer: ProductCode {inst.get("ProductCode")!r}, not the uninstall key name {key!r}')
+    for e in inst.get('AppsAndFeaturesEntries') or []:
+        need(e.get('ProductCode', key) == key, f'winget installer: an Apps entry\'s ProductCode {e.get("ProductCode")!r}')
     entries = inst.get('Installers') or []
     arches = sorted(e.get('Architecture') for e in entries)
     need(arches == ['x64', 'x86'], f'winget installer: architectures {arches}')
@@ -99,6 +111,12 @@ def check_scoop(dist, version):
     for key in ('description', 'homepage', 'license', 'bin', 'shortcuts'):
         need(doc.get(key), f'scoop: no {key}')
     need('persist' not in doc, 'scoop: persist given, but the settings live in the registry')
+    # The shortcuts launch at logon made must go with the app, and only on uninstall.
+    script = '\n'.join((doc.get('uninstaller') or {}).get('script') or [])
+    need("$cmd -eq 'uninstall'" in script, 'scoop: no uninstaller script, or it also runs on update')
+    for folder, link in (("'Startup'", "'Tavorin.LNK'"), ("'Programs'", "'Tavorin'")):
+        need(folder in script and link in script, f'scoop uninstaller: leaves the {folder} shortcut behind')
+    need('StartsWith($root' in script, "scoop uninstaller: removes shortcuts that point elsewhere too")
     arch = doc.get('architecture') or {}
     need(sorted(arch) == ['32bit', '64bit'], f'scoop: architectures {sorted(arch)}')
     bins = doc.get('bin') if isinstance(doc.get('bin'), list) else [doc.get('bin')]
