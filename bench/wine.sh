@@ -6,18 +6,22 @@
 # display; a round starts all of them together and measures them over the
 # same window, and the rounds follow each other, so what the machine does
 # meanwhile weighs on a case and its floor alike.
-wine_rest_cases=(floor described off focus wrap park all locked)
+wine_rest_cases=(floor described controls floorspot off focus wrap park all parked locked)
 if [ -n "${wine_cases_only:-}" ]; then
-  read -r -a wine_rest_cases <<<"floor ${wine_cases_only//floor/}"
+  wine_rest_cases=(floor)
+  for c in $wine_cases_only; do [ "$c" = floor ] || wine_rest_cases+=("$c"); done
 fi
 declare -A wine_case_title=(
   [floor]="floor (bare program, same timers)"
   [described]="floor with the described calls"
+  [controls]="floor loading the common controls (v6)"
+  [floorspot]="floor with a tray icon, the pointer resting on it at the park spot"
   [off]="at rest, all off"
   [focus]="at rest, focusing only"
   [wrap]="at rest, wrap only"
   [park]="at rest, parking only"
-  [all]="at rest, all three on"
+  [all]="at rest, all three on, not parked"
+  [parked]="at rest, all three on, parked"
   [locked]="all three on, session locked"
   [latency]="activation latency"
 )
@@ -131,7 +135,11 @@ wine_table() {
       k = $1 SUBSEP $2 SUBSEP $3; seen[k] = 1
       w = v("window_ms")
       exe[k] = v("cpu_us") / 1000 * 60000 / w; srv[k] = v("server_us") / 1000 * 60000 / w
+      expl[k] = v("explorer_us") / 1000 * 60000 / w; xs[k] = v("x_us") / 1000 * 60000 / w
+      desk[k] = exe[k] + srv[k] + expl[k] + xs[k]
       wake[k] = v("wake") * 1000 / w; swake[k] = v("server_wake") * 1000 / w
+      ewake[k] = v("explorer_wake") * 1000 / w; xwake[k] = v("x_wake") * 1000 / w
+      dwake[k] = wake[k] + swake[k] + ewake[k] + xwake[k]
       hwm[k] = v("hwm_kb"); anon[k] = v("anon_kb")
     }
     function ratio_text(arch, c, what, base,   r, k, f, x, s, n, lo, hi) {
@@ -140,7 +148,8 @@ wine_table() {
         k = arch SUBSEP c SUBSEP r; f = arch SUBSEP base SUBSEP r
         if (!(k in seen) || !(f in seen)) continue
         if (what == "exe") x = exe[k] / exe[f]
-        else if (what == "both") x = (exe[k] + srv[k]) / (exe[f] + srv[f])
+        else if (what == "desk") x = desk[k] / desk[f]
+        else if (what == "dwake") x = dwake[k] / dwake[f]
         else x = wake[k] / wake[f]
         s += x; n++
         if (n == 1 || x < lo) lo = x
@@ -153,11 +162,18 @@ wine_table() {
       for (r = 1; r <= rounds; r++) { k = arch SUBSEP c SUBSEP r; if (k in seen) { s += a[k]; n++ } }
       return n ? s / n : -1
     }
+    function above(arch, c, base,   b) {
+      b = mean(anon, arch, base)
+      return b < 0 ? "-" : sprintf("%+.2f", (mean(anon, arch, c) - b) / 1024)
+    }
     BEGIN {
-      fmt = "%-6s %-9s %4s %7s %7s %6s %6s %6s %7s %6s  %-17s %-17s %-17s %-17s\n"
-      printf fmt, "", "", "", "exe", "server", "exe", "server", "VmHWM", "RssAnon", "Anon", "exe CPU", "exe+server CPU", "wake-ups", "exe CPU"
-      printf fmt, "Arch", "Case", "Runs", "ms/min", "ms/min", "wake/s", "wake/s", "MB", "MB", "+floor", "x floor", "x floor", "x floor", "x described"
-      printf fmt, "----", "----", "----", "------", "------", "------", "------", "-----", "-------", "------", "-------", "--------------", "--------", "-----------"
+      fmt = "%-6s %-9s %4s %6s %6s %6s %6s %6s %6s %6s %6s %7s %6s %6s  %-17s %-17s %-17s %-17s %-17s\n"
+      printf fmt, "", "", "", "exe", "server", "explr", "X", "exe", "server", "explr", "X", "RssAnon", "Anon", "Anon",
+        "exe CPU", "desktop CPU", "exe wake-ups", "desktop wake-ups", "exe CPU"
+      printf fmt, "Arch", "Case", "Runs", "ms/min", "ms/min", "ms/min", "ms/min", "wake/s", "wake/s", "wake/s", "wake/s",
+        "MB", "+floor", "+ctl", "x floor", "x floor", "x floor", "x floor", "x described"
+      printf fmt, "----", "----", "----", "------", "------", "------", "------", "------", "------", "------", "------",
+        "-------", "------", "------", "-------", "-----------", "------------", "----------------", "-----------"
     }
     END {
       na = split(archs, A, " "); nc = split(cases, C, " ")
@@ -165,14 +181,20 @@ wine_table() {
         a = A[i]; c = C[j]; runs = 0
         for (r = 1; r <= rounds; r++) if ((a SUBSEP c SUBSEP r) in seen) runs++
         if (runs == 0) { printf "%-6s %-9s %4s  no figures (see the run.log of the case)\n", a, c, "0/" rounds; continue }
-        fa = mean(anon, a, "floor")
         printf fmt, a, c, runs "/" rounds, sprintf("%.1f", mean(exe, a, c)), sprintf("%.1f", mean(srv, a, c)),
+          sprintf("%.1f", mean(expl, a, c)), sprintf("%.1f", mean(xs, a, c)),
           sprintf("%.1f", mean(wake, a, c)), sprintf("%.1f", mean(swake, a, c)),
-          sprintf("%.2f", mean(hwm, a, c) / 1024), sprintf("%.2f", mean(anon, a, c) / 1024),
-          (fa < 0 ? "-" : sprintf("%+.2f", (mean(anon, a, c) - fa) / 1024)),
-          ratio_text(a, c, "exe", "floor"), ratio_text(a, c, "both", "floor"), ratio_text(a, c, "wake", "floor"),
-          ratio_text(a, c, "exe", "described")
+          sprintf("%.1f", mean(ewake, a, c)), sprintf("%.1f", mean(xwake, a, c)),
+          sprintf("%.2f", mean(anon, a, c) / 1024), above(a, c, "floor"), above(a, c, "controls"),
+          ratio_text(a, c, "exe", "floor"), ratio_text(a, c, "desk", "floor"), ratio_text(a, c, "wake", "floor"),
+          ratio_text(a, c, "dwake", "floor"), ratio_text(a, c, "exe", "described")
       }
+      # A pointer resting on a tray icon keeps the taskbar of Wine busy whoever
+      # put it there: the parked case beside a floor whose pointer rests on
+      # its own icon.
+      for (i = 1; i <= na; i++) if ((A[i] SUBSEP "parked" SUBSEP 1) in seen && (A[i] SUBSEP "floorspot" SUBSEP 1) in seen)
+        printf "%-6s parked x floorspot: desktop CPU %s, desktop wake-ups %s\n", A[i],
+          ratio_text(A[i], "parked", "desk", "floorspot"), ratio_text(A[i], "parked", "dwake", "floorspot")
     }'
 }
 
@@ -238,14 +260,21 @@ wine_section() {
   cat <<'EOF'
 
 ms/min: CPU time (run time of all threads, schedstat) per minute of the window, of the process running
-the exe and of its prefix's wineserver, which does part of the work of every Win32 call the exe makes.
-wake/s: voluntary context switches per second, all threads: how often the process slept and was woken.
-VmHWM: peak resident memory; RssAnon: private memory at the end of the window; Anon +floor: RssAnon
-above the floor's, MB. x floor: the case's figure over the floor's in the same round, as the mean
+the exe, of its prefix's wineserver (which does part of the work of every Win32 call the exe makes),
+of the prefix's explorer (the desktop and its taskbar, woken by whatever happens on them) and of the
+case's own X server; desktop: the four together. wake/s: voluntary context switches per second, all
+threads: how often the process slept and was woken. RssAnon: private memory at the end of the window;
+Anon +floor, +ctl: RssAnon above the floor's and above the floor that loads the common controls
+(version 6, as the program's manifest asks), MB. x floor: the case's figure over the floor's in the same round, as the mean
 over the rounds (lowest-highest); a range that is wide, or a floor row far from its usual figures,
 says the machine was busy. described: the floor program making the calls the resting ticks are
 described to make (a yield on the focus tick, two pointer reads per wrap and parking tick), so
 "all" x described near 1 means all of the program's cost above the floor is those calls.
+all: every feature on, the pointer at rest but not parked (a delay no window reaches); parked: the
+same, parked before the window opens and still on the spot when it closes. Under Wine the park spot
+lies on the program's own tray icon, and a pointer resting on a tray icon keeps Wine's taskbar
+awake whoever put it there: floorspot is the floor with a tray icon and the pointer resting on it,
+the like-for-like floor of the parked case (its line under the table).
 Activation latency: from the moment Wine sees the pointer on another
 window to the moment that window is the foreground (the focus delay as after a start, a move
 every 0-1 s).

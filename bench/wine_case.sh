@@ -1,6 +1,6 @@
 # One case of the Wine rows of scripts/bench, run as a scenario of e2e/run.sh
 # (sourced after e2e/lib.sh, which has just cleared the settings).
-# BENCH_CASE     floor | described | off | focus | wrap | park | all | locked | latency
+# BENCH_CASE     floor | described | controls | floorspot | off | focus | wrap | park | all | parked | locked | latency
 # BENCH_BITS     "" or 32
 # BENCH_FLOOR    the tavorin-floor.exe to run for the floor case
 # BENCH_SYNC     folder of the round's barrier: this case writes ready.<name>
@@ -21,9 +21,44 @@ wine_pid() {
 }
 # Run time of all threads in ns, and their voluntary context switches: a
 # thread that gives up the CPU by itself is one that sleeps until woken.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
-wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches:/ { s += $2 } END { printf "%d", s }'; }
-sample() { echo "$(date +%s%N) $(cpu_ns "$pid") $(wakeups "$pid") $(cpu_ns "$server") $(wakeups "$server")"; }
+# Every process of this prefix whose name matches <comm pattern> (the
+# desktop and its taskbar may be more than one explorer.exe).
+wine_pids() {
+    local p out=()
+    for p in /proc/[0-9]*; do
+        [[ $(cat "$p/comm" 2>/dev/null) == $1 ]] || continue
+        tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && out+=("${p#/proc/}")
+    done
+    ((${#out[@]})) || { echo "no $1 process of $WINEPREFIX"; return 1; }
+    echo "${out[*]}"
+}
+# The X server of this case's display.
+xserver_pid() {
+    local p
+    for p in /proc/[0-9]*; do
+        [[ $(cat "$p/comm" 2>/dev/null) == Xvfb ]] || continue
+        [[ $(tr '\0' ' ' <"$p/cmdline" 2>/dev/null) == "Xvfb $DISPLAY "* ]] && { echo "${p#/proc/}"; return 0; }
+    done
+    echo "no X server of $DISPLAY"
+    return 1
+}
+# Run time of all threads in ns, and their voluntary context switches, of
+# one or more processes: a thread that gives up the CPU by itself is one
+# that sleeps until woken.
+cpu_ns() {
+    local p
+    for p in "$@"; do cat /proc/"$p"/task/*/schedstat 2>/dev/null; done | awk '{ s += $1 } END { printf "%d", s }'
+}
+wakeups() {
+    local p
+    for p in "$@"; do cat /proc/"$p"/task/*/status 2>/dev/null; done |
+        awk '/^voluntary_ctxt_switches:/ { s += $2 } END { printf "%d", s }'
+}
+sample() {
+    # shellcheck disable=SC2086
+    echo "$(date +%s%N) $(cpu_ns "$pid") $(wakeups "$pid") $(cpu_ns "$server") $(wakeups "$server")" \
+        "$(cpu_ns $explorers) $(wakeups $explorers) $(cpu_ns "$xserver") $(wakeups "$xserver")"
+}
 status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status"; }
 
 start_floor() {
@@ -34,6 +69,8 @@ start_floor() {
     cp "$BENCH_FLOOR" "$dir/tavorin-floor.exe"
     local args=()
     [[ $BENCH_CASE == described ]] && args=(described)
+    [[ $BENCH_CASE == controls ]] && args=(controls)
+    [[ $BENCH_CASE == floorspot ]] && args=(tray)
     step "start C:\\$folder\\Tavorin floor\\tavorin-floor.exe ${args[*]}"
     (cd "$dir" && exec wine explorer /desktop=tavorin,1024x768 "C:\\$folder\\Tavorin floor\\tavorin-floor.exe" \
         "${args[@]}" >>"$RESULTS/app.log" 2>&1 </dev/null &)
@@ -46,15 +83,20 @@ start_tavorin() {
         focus | latency) seed disabled/disabled=0 ;;
         wrap) seed disabled/disabled=1 startup/mousewrap=1 ;;
         park) seed disabled/disabled=1 startup/idel=1 ;;
-        all | locked) seed disabled/disabled=0 startup/mousewrap=1 startup/idel=1 ;;
+        # All on with the pointer at rest but not parked: a delay no window reaches.
+        all) seed disabled/disabled=0 startup/mousewrap=1 startup/idel=1 startup/ideldelay=100000 ;;
+        # All on, parked before the window opens (a delay of 1 s).
+        parked) seed disabled/disabled=0 startup/mousewrap=1 startup/idel=1 startup/ideldelay=1 ;;
+        locked) seed disabled/disabled=0 startup/mousewrap=1 startup/idel=1 ;;
         *) echo "unknown case $BENCH_CASE"; return 1 ;;
     esac
     start_app $BENCH_BITS
     local focus='Auto Focusing is Disabled' wrap='Mouse Wrap is Off' park=0
-    [[ $BENCH_CASE == focus || $BENCH_CASE == all || $BENCH_CASE == locked || $BENCH_CASE == latency ]] &&
-        focus='Auto Focusing is Enabled'
-    [[ $BENCH_CASE == wrap || $BENCH_CASE == all || $BENCH_CASE == locked ]] && wrap='Mouse Wrap is On'
-    [[ $BENCH_CASE == park || $BENCH_CASE == all || $BENCH_CASE == locked ]] && park=1
+    [[ $BENCH_CASE == focus || $BENCH_CASE == all || $BENCH_CASE == parked || $BENCH_CASE == locked ||
+        $BENCH_CASE == latency ]] && focus='Auto Focusing is Enabled'
+    [[ $BENCH_CASE == wrap || $BENCH_CASE == all || $BENCH_CASE == parked || $BENCH_CASE == locked ]] &&
+        wrap='Mouse Wrap is On'
+    [[ $BENCH_CASE == park || $BENCH_CASE == all || $BENCH_CASE == parked || $BENCH_CASE == locked ]] && park=1
     drv wait 15000 window @main visible + wait 5000 text LabelFocus "$focus" + wait 2000 text LabelWrap "$wrap" \
         + wait 2000 check Check2 $park
     # Wine has no lock screen: the system's word for one, as Windows posts it.
@@ -90,8 +132,13 @@ latency_moves() {
 }
 
 floor=0
-[[ $BENCH_CASE == floor || $BENCH_CASE == described ]] && floor=1
+[[ $BENCH_CASE == floor || $BENCH_CASE == described || $BENCH_CASE == controls || $BENCH_CASE == floorspot ]] &&
+    floor=1
 if ((floor)); then start_floor; else start_tavorin; fi
+# The floor with a tray icon and the pointer resting where the parked case
+# has it, on that icon (Wine's taskbar puts a single icon in its corner): what
+# a pointer at rest on a program's icon costs the desktop by itself.
+[[ $BENCH_CASE == floorspot ]] && drv move 1023 767
 if [[ $BENCH_CASE == latency ]]; then
     latency_moves
     cp "$RESULTS/latency_ms.txt" "$BENCH_SYNC/latency.$BENCH_NAME"
@@ -105,21 +152,31 @@ exe='tavorin.exe'
 ((floor)) && exe='tavorin-floor*'
 pid=$(wine_pid "$exe")
 server=$(wine_pid 'wineserver*')
+explorers=$(wine_pids 'explorer.exe')
+xserver=$(xserver_pid)
+# The parked case starts its window with the pointer on the park spot.
+spot=1023,767
+[[ $BENCH_CASE == parked || $BENCH_CASE == floorspot ]] && drv wait 3000 cursor $spot
 : >"$BENCH_SYNC/ready.$BENCH_NAME"
 for _ in $(seq 1 1800); do
     [[ -f $BENCH_SYNC/go ]] && break
     sleep 0.1
 done
 [[ -f $BENCH_SYNC/go ]] || { echo "the round never started"; false; }
-read -r t0 ns0 vcs0 sns0 svcs0 < <(sample)
+read -r t0 ns0 vcs0 sns0 svcs0 ens0 evcs0 xns0 xvcs0 < <(sample)
 sleep "$BENCH_SECONDS"
-read -r t1 ns1 vcs1 sns1 svcs1 < <(sample)
+read -r t1 ns1 vcs1 sns1 svcs1 ens1 evcs1 xns1 xvcs1 < <(sample)
+# Still on the spot at the end: a pointer the program moved away (or that
+# was put back elsewhere) would have made the figures of another state.
+[[ $BENCH_CASE == parked || $BENCH_CASE == floorspot ]] && drv wait 100 cursor $spot
 # A process that has ended has no memory left to report: then it did not rest.
 hwm=$(status_kb "$pid" VmHWM)
 anon=$(status_kb "$pid" RssAnon)
 [[ -n $hwm ]] || { echo "$exe ended during the window"; false; }
 figures="window_ms=$(((t1 - t0) / 1000000)) cpu_us=$(((ns1 - ns0) / 1000)) wake=$((vcs1 - vcs0))"
 figures+=" server_us=$(((sns1 - sns0) / 1000)) server_wake=$((svcs1 - svcs0)) hwm_kb=$hwm anon_kb=$anon"
+figures+=" explorer_us=$(((ens1 - ens0) / 1000)) explorer_wake=$((evcs1 - evcs0))"
+figures+=" x_us=$(((xns1 - xns0) / 1000)) x_wake=$((xvcs1 - xvcs0))"
 echo "$figures"
 # The figures count only if the program was still alive and well at the end.
 if ((floor)); then
