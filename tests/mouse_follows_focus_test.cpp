@@ -125,6 +125,25 @@ TEST(MouseFollowsFocus, NeverForTheProgramsOwnForegroundChangesButItsOwnMoveIsNo
     ExpectAt(launch.At(), 1200, 200);
 }
 
+TEST(MouseFollowsFocus, TheShellsWindowsFromTheKeyboardLeaveThePointerAlone) {
+    TwoScreens desk;
+    desk.d().MovePointer(1500, 300);  // on the second monitor
+    WindowHandle start = desk.Program("StartMenuExperienceHost.exe", "Start", 0, 300, 600, 800);
+    desk.d().Window(start).windowClass = "Windows.UI.Core.CoreWindow";
+    WindowHandle desktop = desk.d().AddDesktop();  // Win+D
+    WindowHandle taskbar = desk.d().AddTaskbar();
+    for (WindowHandle w : {start, desktop, taskbar}) {
+        desk.d().TypeKey();
+        desk.d().SetForeground(w);
+        ExpectAt(desk.At(), 1500, 300);
+    }
+    // The same program's ordinary window is one like any other.
+    WindowHandle settings = desk.Program("StartMenuExperienceHost.exe", "Settings", 100, 100, 500, 500);
+    desk.d().TypeKey();
+    desk.d().SetForeground(settings);
+    ExpectAt(desk.At(), 300, 300);
+}
+
 TEST(MouseFollowsFocus, OffByDefaultAndSwitchedByTheOption) {
     TwoScreens desk("0");
     EXPECT_FALSE(desk.input().watching);

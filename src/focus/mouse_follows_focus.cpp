@@ -79,6 +79,10 @@ void MouseFollowsFocus::ForegroundChanged(WindowHandle w, bool ours) {
     if (u_.desktop.MouseButtonDown()) return;
     // A parked pointer is the parking's: it puts it back at the user's next move.
     if (u_.parked.StillAt(p)) return;
+    // Start, Search, Alt+Tab's switcher, the desktop (Win+D) and the
+    // taskbars come up from the keyboard too, on the primary monitor or across
+    // all of them: the pointer stays where the user's eyes are.
+    if (u_.input.IsShellWindow(w)) return;
     WindowArea area;
     if (!u_.input.AreaOf(w, area)) return;
     const int to = MonitorOfArea(monitors, area);

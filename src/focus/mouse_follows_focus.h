@@ -4,7 +4,7 @@
 // the window, else to the window's middle. "By the keyboard" means that no
 // mouse button went down and the pointer did not move since the last key
 // press. Never while a button is held, never for a foreground change the
-// program made itself (following, a pin).
+// program made itself (following, a pin), never onto the shell's own windows.
 #pragma once
 
 #include <vector>

@@ -29,6 +29,9 @@ public:
     // folder; empty when the system will not say (a closed window, a process
     // we may not look into).
     virtual std::string ProgramOfWindow(WindowHandle w) = 0;
+    // The desktop, a taskbar, or one of the shell's surfaces (Start, Search,
+    // a flyout, the Alt+Tab switcher): no window to send the pointer to.
+    virtual bool IsShellWindow(WindowHandle w) = 0;
     // The window that has the keyboard now; 0 when none has.
     virtual WindowHandle ForegroundWindow() = 0;
     // false when w is gone.

@@ -1,5 +1,7 @@
 #include "platform/fake/fake_follow.h"
 
+#include "platform/shell_windows.h"
+
 namespace tav::fake {
 
 FakeFollowInput::FakeFollowInput(FakeDesktop& desktop) : d_(desktop) {
@@ -56,6 +58,13 @@ std::string FakeFollowInput::ProgramOfWindow(WindowHandle w) {
     if (!fw || !fw->alive) return {};
     const FakeProcess& p = d_.rules.Process(d_.rules.ProcessOfWindow(w));
     return p.closedToQueries ? std::string() : p.exe;
+}
+
+bool FakeFollowInput::IsShellWindow(WindowHandle w) {
+    ShortName windowClass;
+    d_.rules.ClassOf(w, windowClass);
+    return ShellRoleOf(windowClass.View(), [&](ShortName& program) { d_.rules.ProgramOf(w, program); }) !=
+           ShellRole::None;
 }
 
 bool FakeFollowInput::AreaOf(WindowHandle w, WindowArea& area) {

@@ -31,6 +31,7 @@ public:
 
     bool KeyDown(HeldKey k) override { return d_.KeyHeld(k); }
     std::string ProgramOfWindow(WindowHandle w) override;
+    bool IsShellWindow(WindowHandle w) override;
     WindowHandle ForegroundWindow() override { return d_.Foreground(); }
     bool AreaOf(WindowHandle w, WindowArea& area) override;
     void WatchInput(bool on) override { watching = on; }

@@ -2,6 +2,7 @@
 
 #include "platform/win32/win32_follow.h"
 
+#include "platform/shell_windows.h"
 #include "platform/win32/win32_text.h"
 
 namespace tav::win32 {
@@ -99,6 +100,13 @@ std::string Win32FollowInput::ProgramOfWindow(WindowHandle w) {
     std::wstring_view full(path, size);
     const auto slash = full.find_last_of(L"\\/");
     return Narrow(slash == std::wstring_view::npos ? full : full.substr(slash + 1));
+}
+
+bool Win32FollowInput::IsShellWindow(WindowHandle w) {
+    ShortName windowClass;
+    names_.ClassOf(w, windowClass);
+    return ShellRoleOf(windowClass.View(), [&](ShortName& program) { names_.ProgramOf(w, program); }) !=
+           ShellRole::None;
 }
 
 WindowHandle Win32FollowInput::ForegroundWindow() { return FromHwnd(GetForegroundWindow()); }

@@ -7,20 +7,8 @@
 // under it.
 #pragma once
 
-// The same inclusion of <windows.h> as win32_services.h makes, which
-// includes this header.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#undef MessageBox
-#undef CopyFile
-#undef DeleteFile
-#undef Yield
-
+// Included by win32_services.h (include that one), after the classes this
+// builds on.
 #include "platform/follow_input.h"
 #include "platform/window_events.h"
 
@@ -58,6 +46,7 @@ public:
 
     bool KeyDown(HeldKey k) override;
     std::string ProgramOfWindow(WindowHandle w) override;
+    bool IsShellWindow(WindowHandle w) override;
     WindowHandle ForegroundWindow() override;
     bool AreaOf(WindowHandle w, WindowArea& area) override;
     void WatchInput(bool on) override;
@@ -73,6 +62,8 @@ private:
     void Unhook();
 
     HWND main_;
+    // For its reading of window classes and programs' names.
+    Win32ForegroundApi names_;
     IWindowEvents* events_ = nullptr;
     HWINEVENTHOOK foregroundHook_ = nullptr;
     HWINEVENTHOOK restoreHook_ = nullptr;

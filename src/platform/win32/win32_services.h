@@ -27,7 +27,6 @@
 #include "platform/display_status.h"
 #include "platform/foreground_activator.h"
 #include "platform/platform.h"
-#include "platform/win32/win32_follow.h"
 #include "platform/window_events.h"
 #include "platform/window_order.h"
 
@@ -260,6 +259,13 @@ public:
 private:
     HWND main_;
 };
+
+}  // namespace tav::win32
+
+// The follow watch builds on Win32ForegroundApi above.
+#include "platform/win32/win32_follow.h"
+
+namespace tav::win32 {
 
 class Win32Services {
 public:
