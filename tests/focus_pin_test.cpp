@@ -3,6 +3,7 @@
 // alone; a window only crossed during the wait is never brought forward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/conversions.h"
@@ -73,8 +74,9 @@ TEST_F(PinDesk, ARefusedPinIsAskedOnceUntilTheForegroundChanges) {
     EXPECT_EQ(desk.d().Foreground(), notes);
 }
 
-// A glide from one window across a second onto a third, during a 100 ms
-// wait: the crossed window is not brought forward, not even for a moment.
+// A glide from one window across a second onto a third, during a 400 ms
+// wait: the pointer is on the second for 300 ms, so a tick sees it, and the
+// window is not brought forward (nor raised), not even for a moment.
 TEST(FocusWait, AWindowOnlyCrossedDuringTheWaitNeverComesForward) {
     FocusDesk desk;
     WindowHandle left = desk.Add("Left", 0, 0, 300, 300);
@@ -82,19 +84,39 @@ TEST(FocusWait, AWindowOnlyCrossedDuringTheWaitNeverComesForward) {
     WindowHandle right = desk.Add("Right", 600, 0, 900, 300);
     desk.Start();
     desk.Advance(10);
-    desk.Type(desk.c().Text1, "100");
+    desk.Type(desk.c().Text1, "400");
     desk.PointAt(left);
-    desk.Advance(240);  // the tick at 250 sees Left, its wait ends at 350
-    desk.Advance(200);
+    desk.Advance(1000);
     ASSERT_EQ(desk.d().Foreground(), left);
-    desk.PointAt(middle);  // seen by the tick at 500, which waits until 600
-    desk.At(550, [&] { desk.PointAt(right); });
+    const long long now = desk.sys.loop.Now();
+    desk.PointAt(middle);
+    desk.At(now + 300, [&] { desk.PointAt(right); });
     std::vector<WindowHandle> seen;
-    for (long long t = 500; t <= 1000; t += 10) desk.At(t, [&] { seen.push_back(desk.d().Foreground()); });
-    desk.Advance(600);
+    for (long long t = now; t <= now + 1500; t += 10) desk.At(t, [&] { seen.push_back(desk.d().Foreground()); });
+    desk.Advance(1500);
     EXPECT_EQ(desk.d().Foreground(), right);
     for (WindowHandle w : seen) EXPECT_NE(w, middle);
+    EXPECT_EQ(std::count(desk.Requests().begin(), desk.Requests().end(), middle), 0);
     EXPECT_EQ(desk.Target(), right);
+}
+
+// The parking moves a pointer at rest; the window it rested on during the
+// wait is still the one the user chose, not the one under the park spot.
+TEST(FocusWait, APointerParkedDuringTheWaitCountsAsRestingWhereItWas) {
+    FocusDesk desk;
+    WindowHandle editor = desk.Add("Editor", 0, 0, 400, 300);
+    WindowHandle corner = desk.Add("Corner", 900, 700, 1024, 768);  // under the park spot
+    desk.sys.store.Set("startup", "idel", "1");
+    desk.Start();
+    desk.Advance(10);
+    desk.Type(desk.c().Text1, "3000");
+    desk.Type(desk.c().Text2, "1");
+    desk.PointAt(editor);
+    desk.Advance(3500);
+    EXPECT_EQ(desk.d().Pointer().x, 1023);
+    EXPECT_EQ(desk.d().Pointer().y, 767);
+    EXPECT_EQ(desk.d().Foreground(), editor);
+    EXPECT_NE(desk.d().Foreground(), corner);
 }
 
 // Once after each wait, never on a resting tick.
