@@ -65,6 +65,14 @@ public:
         real_.SetVisible(visible);
     }
     bool IsVisible() override { return real_.IsVisible(); }
+    void OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) override {
+        log_.push_back("open window");
+        real_.OpenWindow(window, controls, events);
+    }
+    void CloseWindow(const WindowDescription& window) override {
+        log_.push_back("close window");
+        real_.CloseWindow(window);
+    }
     void EndProgram() override {
         log_.push_back("end");
         real_.EndProgram();

@@ -65,6 +65,7 @@ constexpr MenuHeader kMenus[] = {
 
 constexpr MenuEntry kMenuItems[] = {
     {"File", "Enable/Disable", "EnableDisable"},
+    {"File", "&Options...", "OptionsItem"},
     {"File", "&Minimize", "Minimize"},
     {"File", "E&xit", "Exit"},
     {"Help1", "&About", "About"},

@@ -26,6 +26,7 @@ void MainWindow::Wire() {
     c.Command1.onClick = [this] { focusSwitch.EnableFocusing(); };
     c.Command9.onClick = [this] { focusSwitch.DisableFocusing(); };
     c.EnableDisable.onClick = [this] { focusSwitch.ToggleFocusing(); };
+    c.OptionsItem.onClick = [this] { optionsWindow.Open(); };
     c.Text1.onLostFocus = [this] { focusSwitch.CommitFocusDelay(); };
 
     c.Command20.onClick = [this] { wrapOptions.Enable(); };

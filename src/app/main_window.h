@@ -10,6 +10,7 @@
 #include "app/display_watch.h"
 #include "app/error_box.h"
 #include "app/options.h"
+#include "app/options_window.h"
 #include "app/session_pause.h"
 #include "app/settings_store.h"
 #include "app/tray_icon.h"
@@ -106,6 +107,7 @@ public:
                              c.Text2, c.TimerHide, options}};
     Hotkeys hotkeys{{errors, p.hotkeys, p.desktop, focusSwitch, focusTracker, PinnedWindow, options, c.Command20,
                      c.Command10, c.TimerWrap, c.Check2}};
+    OptionsWindow optionsWindow{{options, hotkeys, p.host}};
     StartupShortcut startupShortcut{{settings, p.shell, p.files, p.startupApproval, c.Check4}};
     DisplayWatch displayWatch{{errors, wrapOptions, idleParking, c.Check5}};
     SessionPause pause{{{&c.TimerFocus, &c.Timer2, &c.TimerWrap, &c.TimerHide}}};

@@ -44,4 +44,14 @@ inline constexpr const char* kShortcutCopyFailed =
 inline constexpr const char* kHotkeysTaken =
     "These hotkeys are already used by another program and will not work in Tavorin: {keys}";
 
+// The Options window's own texts (its captions stand in its layout table).
+inline constexpr const char* kOptionsTitle = "Tavorin Options";
+inline constexpr const char* kHotkeyTaken = "Taken by another program";
+inline constexpr const char* kHotkeyShared = "Already used for another action";
+inline constexpr const char* kHotkeyUnusable = "This key cannot be a hotkey";
+inline constexpr const char* kOptionNotStored = "Could not be stored";
+inline constexpr const char* kSuspendKeyNone = "None";
+inline constexpr const char* kWrapCornerRange = "The corner zone takes a number of pixels from 0 to 200.";
+inline constexpr const char* kWrapPushRange = "The push takes a number of pixels from 0 to 400.";
+
 }  // namespace tav::texts

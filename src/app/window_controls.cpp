@@ -6,7 +6,7 @@ std::vector<Control*> Controls::All() {
     return {&LabelFocus, &ShapeFocus, &Command1, &Command9, &Text1,    &LabelWrap, &ShapeWrap, &Command20,
             &Command10,  &Text7777,   &Check7,   &Check8,   &Check10,  &Check11,   &Check12,   &Command5,
             &Command4,   &Command2,   &Check1,   &Check4,   &Check2,   &Check5,    &Text2,     &EnableDisable,
-            &Minimize,   &Exit,       &About,    &Help,     &TimerFocus, &Timer2,  &TimerWrap, &TimerHide};
+            &OptionsItem, &Minimize,   &Exit,       &About,    &Help,     &TimerFocus, &Timer2,  &TimerWrap, &TimerHide};
 }
 
 Control* Controls::Find(const std::string& name) {

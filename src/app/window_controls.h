@@ -34,7 +34,7 @@ struct Controls final : IControlSet {
     CheckBox Check2{"Check2"}, Check5{"Check5"};
     TextBox Text2{"Text2", "5"};
 
-    MenuItem EnableDisable{"EnableDisable"}, Minimize{"Minimize"}, Exit{"Exit"}, About{"About"}, Help{"Help"};
+    MenuItem EnableDisable{"EnableDisable"}, OptionsItem{"OptionsItem"}, Minimize{"Minimize"}, Exit{"Exit"}, About{"About"}, Help{"Help"};
 
     Timer TimerFocus{"TimerFocus", kTimerFocus, 250, false};
     Timer Timer2{"Timer2", kTimer2, 1, true};

@@ -11,7 +11,11 @@ Control* BoundControl(IControlSet& controls, const LayoutEntry& entry) {
         case ControlKind::CheckBox: return dynamic_cast<CheckBox*>(c);
         case ControlKind::TextBox: return dynamic_cast<TextBox*>(c);
         case ControlKind::Lamp: return dynamic_cast<Lamp*>(c);
-        case ControlKind::Frame: break;
+        case ControlKind::HotkeyBox: return dynamic_cast<HotkeyBox*>(c);
+        case ControlKind::DropDown:
+        case ControlKind::ListBox: return dynamic_cast<ListChoice*>(c);
+        case ControlKind::Frame:
+        case ControlKind::FieldLabel: break;
     }
     return nullptr;
 }

@@ -32,6 +32,22 @@ void TextBox::SetText(std::string t) {
     Changed();
 }
 
+void HotkeyBox::SetCombo(HotkeyCombo c) {
+    combo_ = c;
+    Changed();
+}
+
+void ListChoice::SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    if (selected_ >= static_cast<int>(items_.size())) selected_ = static_cast<int>(items_.size()) - 1;
+    Changed();
+}
+
+void ListChoice::SetSelected(int index) {
+    selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+    Changed();
+}
+
 void Timer::Attach(IEventLoop& loop) {
     loop_ = &loop;
     Apply();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -94,6 +95,44 @@ public:
 
 private:
     std::string text_;
+};
+
+// The system's hotkey box: shows a combination, and reports the one the user
+// pressed (a key with its modifiers; modifiers alone are no combination).
+class HotkeyBox : public Control {
+public:
+    using Control::Control;
+    HotkeyCombo Combo() const { return combo_; }
+    void SetCombo(HotkeyCombo c);
+    void ComboTypedByUser(HotkeyCombo c) {
+        combo_ = c;
+        if (onTyped) onTyped();
+    }
+    std::function<void()> onTyped;
+
+private:
+    HotkeyCombo combo_{};
+};
+
+// A list of texts with at most one selected (-1: none): a drop-down list or a
+// list box, as the layout says.
+class ListChoice : public Control {
+public:
+    using Control::Control;
+    const std::vector<std::string>& Items() const { return items_; }
+    int Selected() const { return selected_; }
+    // Keeps the selection's index where it still exists.
+    void SetItems(std::vector<std::string> items);
+    void SetSelected(int index);
+    void SelectedByUser(int index) {
+        selected_ = index;
+        if (onSelected) onSelected();
+    }
+    std::function<void()> onSelected;
+
+private:
+    std::vector<std::string> items_;
+    int selected_ = -1;
 };
 
 // A window's controls as a view finds them, by name.

@@ -215,10 +215,20 @@ public:
     virtual void Unregister(int id) = 0;
 };
 
+class IControlSet;
+class IViewEvents;
+struct WindowDescription;
+
 // What the core asks of the main window's real view besides its controls.
 class IWindowHost {
 public:
     virtual ~IWindowHost() = default;
+    // Shows another window of the program, built from its description and
+    // bound to its controls; one of each kind: while it is open, this brings
+    // it to the front. Closing it is the view's and reported as OnClose.
+    virtual void OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) = 0;
+    // Closes that window as the user would (its model hears OnClose).
+    virtual void CloseWindow(const WindowDescription& window) = 0;
     virtual void SetIcon(IconKind icon) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual bool IsVisible() = 0;

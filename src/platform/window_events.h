@@ -18,18 +18,23 @@ inline constexpr int kModCtrl = 2;
 inline constexpr int kModAlt = 4;
 inline constexpr int kModWin = 8;
 
-class IWindowEvents {
+// What any window's view reports to its model.
+class IViewEvents {
 public:
-    virtual ~IWindowEvents() = default;
+    virtual ~IViewEvents() = default;
+    // The focus moved from box on to another control of the window.
+    virtual void OnTextBoxLeft(TextBox& box) = 0;
+    // The user closes the window (for the main window: or the session ends).
+    virtual void OnClose() = 0;
+};
+
+class IWindowEvents : public IViewEvents {
+public:
     // A core timer (IEventLoop::StartTimer) fell due.
     virtual void OnTimer(int id) = 0;
     // A registered combination was pressed: its virtual key code and kMod* bits.
     virtual void OnHotkey(int keyCode, int modifierState) = 0;
     virtual void OnTrayPress(TrayPress press) = 0;
-    // The focus moved from box on to another control of the window.
-    virtual void OnTextBoxLeft(TextBox& box) = 0;
-    // The user closes the window, or the session ends.
-    virtual void OnClose() = 0;
     // The user's session was locked or unlocked; the display of the session
     // went off or came on again (a dimmed display is on: the user may still be
     // reading it). Each may come twice in a row.

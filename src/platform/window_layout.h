@@ -7,7 +7,9 @@
 
 namespace tav {
 
-enum class ControlKind { Frame, Label, Button, CheckBox, TextBox, Lamp };
+// FieldLabel: a fixed text that names the control after it; its mnemonic
+// takes the keyboard there. DropDown and ListBox both show a ListChoice.
+enum class ControlKind { Frame, Label, Button, CheckBox, TextBox, Lamp, FieldLabel, HotkeyBox, DropDown, ListBox };
 
 struct FontSpec {
     const char* face = nullptr;  // nullptr: the default dialog font
@@ -40,6 +42,10 @@ struct WindowDescription {
     std::span<const MenuHeader> menus;
     std::span<const MenuEntry> menuItems;
     int widthTwips = 0, heightTwips = 0;  // the client area
+    // A window of the program besides the main one: its title, and the name
+    // that tells its kind of window apart. nullptr: the main window.
+    const char* title = nullptr;
+    const char* windowName = nullptr;
 };
 
 }  // namespace tav

@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/window_events.h"
+#include "platform/window_layout.h"
 
 namespace tav::fake {
 
@@ -199,5 +200,27 @@ bool FakeHotkeys::Holds(HotkeyCombo combo) const {
 }
 
 HotkeyCombo FakeHotkeys::CtrlShift(char letter) { return {kModCtrl | kModShift, letter}; }
+
+void FakeHost::OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) {
+    OpenedWindow& w = windows[window.windowName ? window.windowName : ""];
+    if (w.open) {
+        ++w.fronted;
+        return;
+    }
+    w.title = window.title ? window.title : "";
+    w.controls = &controls;
+    w.events = &events;
+    w.open = true;
+    ++w.opened;
+}
+
+void FakeHost::CloseWindow(const WindowDescription& window) { UserCloses(window.windowName ? window.windowName : ""); }
+
+void FakeHost::UserCloses(const std::string& windowName) {
+    auto it = windows.find(windowName);
+    if (it == windows.end() || !it->second.open) return;
+    it->second.open = false;
+    it->second.events->OnClose();
+}
 
 }  // namespace tav::fake

@@ -138,6 +138,20 @@ public:
         ended = true;
         loop_.ended = true;
     }
+    // One window of each kind, as a real view keeps them.
+    void OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) override;
+    void CloseWindow(const WindowDescription& window) override;
+    // Test side: the user closes it (close box, Esc).
+    void UserCloses(const std::string& windowName);
+    struct OpenedWindow {
+        std::string title;
+        IControlSet* controls = nullptr;
+        IViewEvents* events = nullptr;
+        bool open = false;
+        int opened = 0;   // times it was made
+        int fronted = 0;  // times an open one was brought to the front
+    };
+    std::map<std::string, OpenedWindow> windows;  // by window name
     IconKind icon = IconKind::Program;
     bool visible = false;
     bool ended = false;

@@ -1,0 +1,20 @@
+#include "app/options_controls.h"
+
+namespace tav {
+
+std::vector<Control*> OptionsControls::All() {
+    std::vector<Control*> all;
+    for (HotkeyRow& row : hotkeys) all.insert(all.end(), {&row.Key, &row.Clear, &row.State});
+    all.insert(all.end(), {&SuspendKey, &AcrossMonitors, &MouseFollowsFocus, &IgnoreList, &AddProgram, &RemoveProgram,
+                           &IgnoreStatus, &WrapCorner, &WrapPush, &WrapStatus, &WrapSkipTaskbar,
+                           &ParkOnPointerMonitor, &CloseOptions});
+    return all;
+}
+
+Control* OptionsControls::Find(const std::string& name) {
+    for (Control* c : All())
+        if (c->Name() == name) return c;
+    return nullptr;
+}
+
+}  // namespace tav

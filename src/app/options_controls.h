@@ -1,0 +1,47 @@
+// The Options window's controls as the model holds them; names as in its
+// layout table. Fixed texts (frames, field labels) are the view's own.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace tav {
+
+// One hotkey row, in the order of HotkeyAction.
+struct HotkeyRow {
+    HotkeyBox Key;
+    Button Clear;
+    Label State;  // empty, or why the combination was refused
+    explicit HotkeyRow(const std::string& name) : Key("Key" + name), Clear("Clear" + name), State("State" + name) {}
+};
+
+struct OptionsControls final : IControlSet {
+    std::array<HotkeyRow, 7> hotkeys{HotkeyRow{"Focus"}, HotkeyRow{"Top"},  HotkeyRow{"Back"}, HotkeyRow{"Pin"},
+                                     HotkeyRow{"Unpin"}, HotkeyRow{"Wrap"}, HotkeyRow{"Park"}};
+
+    ListChoice SuspendKey{"SuspendKey"};
+    CheckBox AcrossMonitors{"AcrossMonitors"};
+    CheckBox MouseFollowsFocus{"MouseFollowsFocus"};
+    // The ignore list: the list follows IgnorePrograms; the two buttons'
+    // actions and the status line belong to the feature that arms the pick.
+    ListChoice IgnoreList{"IgnoreList"};
+    Button AddProgram{"AddProgram"};
+    Button RemoveProgram{"RemoveProgram"};
+    Label IgnoreStatus{"IgnoreStatus"};
+
+    TextBox WrapCorner{"WrapCorner", "0"};
+    TextBox WrapPush{"WrapPush", "0"};
+    Label WrapStatus{"WrapStatus"};
+    CheckBox WrapSkipTaskbar{"WrapSkipTaskbar"};
+    CheckBox ParkOnPointerMonitor{"ParkOnPointerMonitor"};
+
+    Button CloseOptions{"CloseOptions"};
+
+    std::vector<Control*> All();
+    Control* Find(const std::string& name) override;
+};
+
+}  // namespace tav

@@ -1,0 +1,174 @@
+#include "app/options_window.h"
+
+#include "app/options_layout.h"
+#include "app/texts.h"
+#include "focus/hotkey_text.h"
+
+namespace tav {
+namespace {
+
+struct FlagBox {
+    CheckBox OptionsControls::*box;
+    Option option;
+};
+constexpr FlagBox kFlags[] = {
+    {&OptionsControls::AcrossMonitors, Option::FollowAcrossMonitorsOnly},
+    {&OptionsControls::MouseFollowsFocus, Option::MouseFollowsFocus},
+    {&OptionsControls::WrapSkipTaskbar, Option::WrapSkipTaskbar},
+    {&OptionsControls::ParkOnPointerMonitor, Option::ParkOnPointerMonitor},
+};
+
+struct NumberBox {
+    TextBox OptionsControls::*box;
+    Option option;
+    const char* range;
+};
+constexpr NumberBox kNumbers[] = {
+    {&OptionsControls::WrapCorner, Option::WrapCorner, texts::kWrapCornerRange},
+    {&OptionsControls::WrapPush, Option::WrapPush, texts::kWrapPushRange},
+};
+
+// The drop-down's rows; the first one stores "".
+constexpr const char* kSuspendKeys[] = {texts::kSuspendKeyNone, "Ctrl", "Alt", "Win"};
+
+const char* StateText(HotkeyState s) {
+    switch (s) {
+        case HotkeyState::Ok: return "";
+        case HotkeyState::Taken: return texts::kHotkeyTaken;
+        case HotkeyState::Shared: return texts::kHotkeyShared;
+        case HotkeyState::Unusable: return texts::kHotkeyUnusable;
+        case HotkeyState::NotStored: return texts::kOptionNotStored;
+    }
+    return "";
+}
+
+std::vector<std::string> ProgramsOf(const std::string& list) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(';', start);
+        if (end == std::string::npos) end = list.size();
+        std::string name = list.substr(start, end - start);
+        const auto first = name.find_first_not_of(' ');
+        const auto last = name.find_last_not_of(' ');
+        if (first != std::string::npos) names.push_back(name.substr(first, last - first + 1));
+        start = end + 1;
+    }
+    return names;
+}
+
+}  // namespace
+
+OptionsWindow::OptionsWindow(Uses u) : u_(u), description_(OptionsWindowDescription()) {
+    std::vector<std::string> keys(std::begin(kSuspendKeys), std::end(kSuspendKeys));
+    c.SuspendKey.SetItems(std::move(keys));
+    Wire();
+    u_.options.OnChange([this](Option o) { Show(o); });
+}
+
+void OptionsWindow::Wire() {
+    for (int row = 0; row < kHotkeyActionCount; ++row) {
+        c.hotkeys[row].Key.onTyped = [this, row] { Typed(row); };
+        c.hotkeys[row].Clear.onClick = [this, row] { Cleared(row); };
+    }
+    c.SuspendKey.onSelected = [this] {
+        const int i = c.SuspendKey.Selected();
+        const std::string text = i <= 0 ? "" : kSuspendKeys[i];
+        if (!u_.options.Set(Option::SuspendKey, text)) Show(Option::SuspendKey);
+    };
+    for (const FlagBox& f : kFlags) {
+        CheckBox& box = c.*f.box;
+        box.onClick = [this, &box, o = f.option] { StoreFlag(box, o); };
+    }
+    c.CloseOptions.onClick = [this] { Close(); };
+}
+
+void OptionsWindow::Open() {
+    if (!open_) {
+        for (const OptionEntry& e : OptionsTable()) Show(e.id);
+        c.WrapStatus.SetCaption("");
+        for (HotkeyRow& row : c.hotkeys) row.State.SetCaption("");
+        for (int row = 0; row < kHotkeyActionCount; ++row) ShowHotkeyRow(row);
+    }
+    open_ = true;
+    u_.host.OpenWindow(description_, c, *this);
+}
+
+void OptionsWindow::OnClose() {
+    // A number typed but not yet left counts as entered.
+    for (const NumberBox& n : kNumbers) CommitNumber(c.*n.box);
+    open_ = false;
+    if (onClosed) onClosed();
+}
+
+void OptionsWindow::Show(Option o) {
+    const std::string& text = u_.options.Text(o);
+    showing_ = true;
+    for (int row = 0; row < kHotkeyActionCount; ++row)
+        if (OptionOf(static_cast<HotkeyAction>(row)) == o && !changingHotkey_) ShowHotkeyRow(row);
+    for (const FlagBox& f : kFlags)
+        if (f.option == o) (c.*f.box).SetValue(text == "1" ? 1 : 0);
+    for (const NumberBox& n : kNumbers)
+        if (n.option == o) (c.*n.box).SetText(text);
+    if (o == Option::SuspendKey) {
+        int index = 0;
+        for (int i = 1; i < static_cast<int>(std::size(kSuspendKeys)); ++i)
+            if (text == kSuspendKeys[i]) index = i;
+        c.SuspendKey.SetSelected(index);
+    }
+    if (o == Option::IgnorePrograms) c.IgnoreList.SetItems(ProgramsOf(text));
+    showing_ = false;
+}
+
+// The combination in force; while a stored one is refused (taken at start-up,
+// another action's), that one with the reason, so the user sees what to move.
+void OptionsWindow::ShowHotkeyRow(int row) {
+    const auto action = static_cast<HotkeyAction>(row);
+    const HotkeyState state = u_.hotkeys.StateOf(action);
+    HotkeyCombo shown = u_.hotkeys.InForce(action);
+    if (state != HotkeyState::Ok) {
+        if (auto stored = ParseHotkey(u_.options.Text(OptionOf(action)))) shown = *stored;
+        c.hotkeys[row].State.SetCaption(StateText(state));
+    }
+    c.hotkeys[row].Key.SetCombo(shown);
+}
+
+void OptionsWindow::Typed(int row) {
+    const HotkeyCombo combo = c.hotkeys[row].Key.Combo();
+    if (combo.Off()) return;  // modifiers held, no key yet
+    changingHotkey_ = true;
+    const HotkeyState state = u_.hotkeys.Change(static_cast<HotkeyAction>(row), combo);
+    changingHotkey_ = false;
+    // A refused combination stays in the box beside its reason; the previous
+    // one keeps working until the user picks another or clears the row.
+    c.hotkeys[row].State.SetCaption(StateText(state));
+}
+
+void OptionsWindow::Cleared(int row) {
+    changingHotkey_ = true;
+    const HotkeyState state = u_.hotkeys.Change(static_cast<HotkeyAction>(row), {});
+    changingHotkey_ = false;
+    c.hotkeys[row].State.SetCaption(StateText(state));
+    if (state == HotkeyState::Ok) c.hotkeys[row].Key.SetCombo({});
+}
+
+void OptionsWindow::CommitNumber(TextBox& box) {
+    for (const NumberBox& n : kNumbers) {
+        if (&(c.*n.box) != &box) continue;
+        if (box.Text() == u_.options.Text(n.option)) return;
+        if (u_.options.Set(n.option, box.Text())) {
+            c.WrapStatus.SetCaption("");
+        } else {
+            c.WrapStatus.SetCaption(IsValidOptionText(n.option, box.Text()) ? texts::kOptionNotStored : n.range);
+            box.SetText(u_.options.Text(n.option));
+        }
+    }
+}
+
+void OptionsWindow::StoreFlag(CheckBox& box, Option o) {
+    if (showing_) return;
+    // Set refuses a greyed 2; so does the store at times: the box shows what is kept.
+    if (!u_.options.Set(o, box.Value() == 1 ? "1" : "0")) Show(o);
+}
+
+}  // namespace tav
