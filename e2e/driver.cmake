@@ -12,7 +12,8 @@ add_executable(tavorin_e2e
   ${CMAKE_CURRENT_LIST_DIR}/driver/server.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/wine_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/mouse_watch.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/layout.cpp)
+  ${CMAKE_SOURCE_DIR}/src/app/layout.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/options_layout.cpp)
 set_target_properties(tavorin_e2e PROPERTIES
   OUTPUT_NAME tavorin-e2e
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

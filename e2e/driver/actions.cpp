@@ -12,7 +12,8 @@
 //   clickat x y, rclickat x y  a left or right click at a screen point (the tray icon)
 //   press <ctl>                BM_CLICK: a click that leaves the pointer where it is
 //   type <ctl> <text> <ctl2>   click into a text box, type, click <ctl2> so the box loses the focus
-//   keys ctrl+shift+f          a key combination (also enter, esc, tab)
+//   keys ctrl+shift+f          a key combination (also enter, esc, tab, space, up, down)
+//   hotkey-free <keys> yes|no  whether another program could register the combination now
 //   keydown <key>, keyup <key> one key held down and let go (ctrl, alt, shift, win, a letter)
 //   menu <item>, close         a menu item (its name in the menu table), the close box
 //   activate <title>           another program takes the foreground
@@ -172,13 +173,17 @@ WORD VkNamed(std::string part) {
     if (part == "enter") return VK_RETURN;
     if (part == "esc") return VK_ESCAPE;
     if (part == "tab") return VK_TAB;
+    if (part == "space") return VK_SPACE;
+    if (part == "up") return VK_UP;
+    if (part == "down") return VK_DOWN;
     if (part.size() == 1 && std::isalnum(static_cast<unsigned char>(part[0])))
         return static_cast<WORD>(std::toupper(static_cast<unsigned char>(part[0])));
     Fail("unknown key " + Quote(part));
 }
 
-// "ctrl+shift+f": modifiers down in order, the key, then everything up in reverse.
-void Chord(const std::string& combo) {
+}  // namespace
+
+std::vector<WORD> ChordKeys(const std::string& combo) {
     std::vector<WORD> keys;
     std::size_t pos = 0;
     while (pos <= combo.size()) {
@@ -187,6 +192,26 @@ void Chord(const std::string& combo) {
         keys.push_back(VkNamed(combo.substr(pos, end - pos)));
         pos = end + 1;
     }
+    return keys;
+}
+
+bool RegisterChord(HWND owner, int id, const std::string& combo) {
+    UINT mods = 0, vk = 0;
+    for (WORD k : ChordKeys(combo)) {
+        if (k == VK_CONTROL) mods |= MOD_CONTROL;
+        else if (k == VK_SHIFT) mods |= MOD_SHIFT;
+        else if (k == VK_MENU) mods |= MOD_ALT;
+        else if (k == VK_LWIN) mods |= MOD_WIN;
+        else vk = k;
+    }
+    return RegisterHotKey(owner, id, mods, vk) != FALSE;
+}
+
+namespace {
+
+// "ctrl+shift+f": modifiers down in order, the key, then everything up in reverse.
+void Chord(const std::string& combo) {
+    const std::vector<WORD> keys = ChordKeys(combo);
     for (WORD k : keys) Key(k, false);
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) Key(*it, true);
 }
@@ -372,6 +397,10 @@ void RunAction(const Args& cmd) {
         if (!PostMessageW(RequireMainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0)) Fail("cannot post");
     } else if (verb == "keys") {  // keys ctrl+shift+f
         Chord(Arg(1));
+    } else if (verb == "hotkey-free") {  // hotkey-free ctrl+shift+t yes|no: another program may take it
+        const bool free = RegisterChord(nullptr, 0x7000, Arg(1));
+        if (free) UnregisterHotKey(nullptr, 0x7000);
+        if (free != (Arg(2) == "yes")) Fail(Arg(1) + (free ? " is free" : " is held"));
     } else if (verb == "keydown" || verb == "keyup") {  // keydown ctrl
         HoldKey(Arg(1), verb == "keyup");
     } else if (verb == "type") {  // type <text box> <text> <control to click afterwards>

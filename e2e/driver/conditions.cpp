@@ -16,6 +16,7 @@
 //   window <title|@main> exists|absent|visible|hidden
 //   text <ctl|@main> <text>, text~ <ctl|@main> <regex>     WM_GETTEXT
 //   check <ctl> 0|1|2                BM_GETCHECK
+//   focus <ctl>                      the control has the keyboard focus of its window's thread
 //   pixel <ctl> r,g,b                the screen at the control's centre, if uncovered
 //   fits <ctl>                       the control's text, word-wrapped in its own font, fits its client area
 //   reg <section> <key> <text|<absent>>, regall "<section/key=value ...>"
@@ -33,6 +34,7 @@
 #include <regex>
 
 #include "app/layout.h"
+#include "app/options_layout.h"
 #include "driver.h"
 
 namespace e2e {
@@ -89,8 +91,12 @@ std::string SortedItems(const std::string& list) {
     return out;
 }
 
-const tav::LayoutEntry* LayoutEntryOf(const std::string& name) {
-    for (const auto& e : tav::WindowLayout())
+// The entry of a control named as FindControl takes it ("opt:" for the
+// Options window's).
+const tav::LayoutEntry* LayoutEntryOf(const std::string& ref) {
+    const bool inOptions = ref.rfind("opt:", 0) == 0;
+    const std::string name = inOptions ? ref.substr(4) : ref;
+    for (const auto& e : inOptions ? tav::OptionsWindowDescription().layout : tav::WindowLayout())
         if (name == e.name) return &e;
     return nullptr;
 }
@@ -106,6 +112,7 @@ std::string RectText(const RECT& r) {
 std::string ScaledPlace(const std::string& ref, int dpi) {
     auto px = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
     if (ref == "@main") return RectText(RECT{0, 0, px(tav::kWindowWidthTwips), px(tav::kWindowHeightTwips)});
+    if (ref.rfind("opt:", 0) == 0) Fail("scaled: the main window's controls only");
     const tav::LayoutEntry* e = LayoutEntryOf(ref);
     if (!e) Fail("no control named " + Quote(ref) + " in the layout table");
     int left = e->left, top = e->top;
@@ -142,9 +149,7 @@ std::string FileText(const std::string& path) {
 // its points at the window's DPI. (Wine keeps GDI objects per process, so
 // the program's own font handle cannot be read from here.)
 LOGFONTW TableFont(const std::string& ref, HWND c) {
-    const tav::LayoutEntry* entry = nullptr;
-    for (const tav::LayoutEntry& e : tav::WindowLayout())
-        if (ref == e.name) entry = &e;
+    const tav::LayoutEntry* entry = LayoutEntryOf(ref);
     if (!entry) Fail("no control named " + Quote(ref) + " in the layout table");
     using ForWindow = UINT(WINAPI*)(HWND);
     auto forWindow = reinterpret_cast<ForWindow>(
@@ -252,6 +257,19 @@ Condition Parse(const Args& a, std::size_t i) {
         };
         c.holds = equals(arg(2));
         used = 3;
+    } else if (kind == "focus") {
+        std::string ref = arg(1);
+        c.observe = [ref] {
+            return Safely([&] {
+                HWND ctl = FindControl(ref);
+                GUITHREADINFO gi{};
+                gi.cbSize = sizeof gi;
+                GetGUIThreadInfo(GetWindowThreadProcessId(ctl, nullptr), &gi);
+                return gi.hwndFocus == ctl ? std::string("focused") : "focus at " + Describe(gi.hwndFocus);
+            });
+        };
+        c.holds = equals("focused");
+        used = 2;
     } else if (kind == "pixel") {
         std::string ref = arg(1);
         c.observe = [ref] { return Safely([&] { return Pixel(ref); }); };

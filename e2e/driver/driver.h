@@ -45,7 +45,11 @@ HWND MainWindow();               // the top-level "TavorinMainWindow", or nullpt
 HWND RequireMainWindow();
 // A control of the main window by its name in the layout table ("Check4"),
 // or "#1234" for a raw id. Fails when it is not there.
+// A layout name (Check4), "opt:Name" for the Options window's, or "#id".
 HWND FindControl(const std::string& ref);
+// The keys of "ctrl+alt+t", and RegisterHotKey of them (false: held already).
+std::vector<WORD> ChordKeys(const std::string& combo);
+bool RegisterChord(HWND owner, int id, const std::string& combo);
 int MenuId(const std::string& name);  // a menu item by its name in the menu table ("About")
 // A visible-or-not top-level window by exact title; "@main" is the main window.
 HWND FindTopLevel(const std::string& title);

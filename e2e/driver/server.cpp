@@ -4,6 +4,7 @@
 //   "Title@x,y,w,h"            an ordinary titled window
 //   "@x,y,w,h"                 a window with an empty title (a title of blanks works too)
 //   "Title@x,y,w,h^Owner"      a dialog-like pop-up owned by the window titled Owner
+//   "hotkey=ctrl+alt+x"        the application holds that global hotkey (with a window beside it)
 //   "Title@x,y,w,h^!Owner"     a modal dialog of Owner, as an application puts one up:
 //                              the owner disabled, the dialog shown and activated; Enter
 //                              or its close box closes it and enables the owner again
@@ -106,7 +107,14 @@ int RunWindowsServer(const Args& plans) {
     RegisterClassW(&wc);
 
     std::vector<std::pair<std::string, HWND>> made;
+    int hotkeys = 0;
     for (const auto& s : plans) {
+        // "hotkey=ctrl+alt+x": this application holds the combination.
+        if (s.rfind("hotkey=", 0) == 0) {
+            if (!RegisterChord(nullptr, ++hotkeys, s.substr(7))) Fail("cannot hold the hotkey " + Quote(s.substr(7)));
+            Print("HOLDING " + s.substr(7));
+            continue;
+        }
         WindowPlan plan = ParsePlan(s);
         HWND owner = nullptr;
         if (!plan.owner.empty())

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/layout.h"
+#include "app/options_layout.h"
 #include "driver.h"
 // After <windows.h>, which it needs.
 #include <tlhelp32.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr int kControlIdBase = 1000;
 constexpr int kMenuIdBase = 2000;
 constexpr wchar_t kMainClass[] = L"TavorinMainWindow";
+constexpr wchar_t kOptionsClass[] = L"TavorinOptionsWindow";
+constexpr char kOptionsPrefix[] = "opt:";
 constexpr char kBoxCaption[] = "Tavorin 2.1";
 
 struct ChildSearch {
@@ -95,17 +98,21 @@ HWND RequireMainWindow() {
 
 HWND FindControl(const std::string& ref) {
     int id = -1;
-    if (!ref.empty() && ref[0] == '#') {
-        id = ToInt(ref.substr(1));
+    const bool inOptions = ref.rfind(kOptionsPrefix, 0) == 0;
+    const std::string name = inOptions ? ref.substr(std::strlen(kOptionsPrefix)) : ref;
+    if (!name.empty() && name[0] == '#') {
+        id = ToInt(name.substr(1));
     } else {
-        auto layout = tav::WindowLayout();
+        auto layout = inOptions ? tav::OptionsWindowDescription().layout : tav::WindowLayout();
         for (std::size_t i = 0; i < layout.size(); ++i)
-            if (ref == layout[i].name) id = kControlIdBase + static_cast<int>(i);
+            if (name == layout[i].name) id = kControlIdBase + static_cast<int>(i);
         if (id < 0) Fail("no control named " + Quote(ref) + " in the layout table");
     }
+    HWND parent = inOptions ? FindWindowW(kOptionsClass, nullptr) : RequireMainWindow();
+    if (!parent) Fail("no TavorinOptionsWindow on the desktop");
     ChildSearch s{id, nullptr};
-    EnumChildWindows(RequireMainWindow(), MatchId, reinterpret_cast<LPARAM>(&s));
-    if (!s.found) Fail("the main window has no child with id " + std::to_string(id) + " (" + ref + ")");
+    EnumChildWindows(parent, MatchId, reinterpret_cast<LPARAM>(&s));
+    if (!s.found) Fail("the window has no child with id " + std::to_string(id) + " (" + ref + ")");
     return s.found;
 }
 

@@ -2,6 +2,9 @@
 
 namespace tav {
 
+HotkeyRow::HotkeyRow(const char* name)
+    : Key(std::string("Key") + name), Clear(std::string("Clear") + name), State(std::string("State") + name) {}
+
 std::vector<Control*> OptionsControls::All() {
     std::vector<Control*> all;
     for (HotkeyRow& row : hotkeys) all.insert(all.end(), {&row.Key, &row.Clear, &row.State});

@@ -15,7 +15,7 @@ struct HotkeyRow {
     HotkeyBox Key;
     Button Clear;
     Label State;  // empty, or why the combination was refused
-    explicit HotkeyRow(const std::string& name) : Key("Key" + name), Clear("Clear" + name), State("State" + name) {}
+    explicit HotkeyRow(const char* name);
 };
 
 struct OptionsControls final : IControlSet {

@@ -14,11 +14,11 @@ constexpr FontSpec kDialog{};
     {"Label" Name, K::FieldLabel, "FrameHotkeys", caption, 120, (top) + 45, 1800, 255, kDialog}, \
     {"Key" Name, K::HotkeyBox, "FrameHotkeys", "", 1980, (top), 2160, 300, kDialog},           \
     {"Clear" Name, K::Button, "FrameHotkeys", "Clear", 4200, (top), 780, 300, kDialog},        \
-    {"State" Name, K::Label, "FrameHotkeys", "", 5040, (top) + 45, 2640, 255, kDialog}
+    {"State" Name, K::Label, "FrameHotkeys", "", 5040, (top) + 45, 3720, 255, kDialog}
 
 // Table order is the Tab order; frames come before what they hold.
 constexpr LayoutEntry kLayout[] = {
-    {"FrameHotkeys", K::Frame, nullptr, "Hotkeys", 120, 120, 7800, 2880, kDialog},
+    {"FrameHotkeys", K::Frame, nullptr, "Hotkeys", 120, 120, 8880, 2880, kDialog},
     TAV_HOTKEY_ROW("Focus", "&Focusing on/off:", 270),
     TAV_HOTKEY_ROW("Top", "Stay on &top:", 630),
     TAV_HOTKEY_ROW("Back", "Send to the &back:", 990),
@@ -27,32 +27,32 @@ constexpr LayoutEntry kLayout[] = {
     TAV_HOTKEY_ROW("Wrap", "&Wrap on/off:", 2070),
     TAV_HOTKEY_ROW("Park", "Par&king on/off:", 2430),
 
-    {"FrameFollow", K::Frame, nullptr, "Following", 120, 3090, 4440, 3570, kDialog},
+    {"FrameFollow", K::Frame, nullptr, "Following", 120, 3090, 4800, 3570, kDialog},
     {"LabelSuspend", K::FieldLabel, "FrameFollow", "&Hold to pause following:", 120, 315, 2100, 255, kDialog},
     {"SuspendKey", K::DropDown, "FrameFollow", "", 2280, 270, 1320, 1200, kDialog},
-    {"AcrossMonitors", K::CheckBox, "FrameFollow", "Follow only across &monitors", 120, 660, 4200, 255, kDialog},
-    {"MouseFollowsFocus", K::CheckBox, "FrameFollow", "Mouse follows ke&yboard focus to another monitor", 120, 960, 4200, 255, kDialog},
-    {"LabelIgnore", K::FieldLabel, "FrameFollow", "&Never follow into these programs:", 120, 1290, 4200, 255, kDialog},
-    {"IgnoreList", K::ListBox, "FrameFollow", "", 120, 1560, 4200, 960, kDialog},
-    {"AddProgram", K::Button, "FrameFollow", "&Add the program under the pointer", 120, 2610, 3120, 330, kDialog},
-    {"RemoveProgram", K::Button, "FrameFollow", "R&emove", 3300, 2610, 1020, 330, kDialog},
-    {"IgnoreStatus", K::Label, "FrameFollow", "", 120, 3030, 4200, 420, kDialog},
+    {"AcrossMonitors", K::CheckBox, "FrameFollow", "Follow only across &monitors", 120, 660, 4560, 255, kDialog},
+    {"MouseFollowsFocus", K::CheckBox, "FrameFollow", "Mouse follows ke&yboard focus to another monitor", 120, 960, 4560, 255, kDialog},
+    {"LabelIgnore", K::FieldLabel, "FrameFollow", "&Never follow into these programs:", 120, 1290, 4560, 255, kDialog},
+    {"IgnoreList", K::ListBox, "FrameFollow", "", 120, 1560, 4560, 960, kDialog},
+    {"AddProgram", K::Button, "FrameFollow", "&Add the program under the pointer", 120, 2610, 3360, 330, kDialog},
+    {"RemoveProgram", K::Button, "FrameFollow", "R&emove", 3600, 2610, 1080, 330, kDialog},
+    {"IgnoreStatus", K::Label, "FrameFollow", "", 120, 3030, 4560, 420, kDialog},
 
-    {"FrameWrap", K::Frame, nullptr, "Wrap and parking", 4680, 3090, 3240, 2550, kDialog},
-    {"LabelCorner", K::FieldLabel, "FrameWrap", "&Corner zone (pixels, 0-200):", 120, 315, 2280, 255, kDialog},
-    {"WrapCorner", K::TextBox, "FrameWrap", "0", 2460, 270, 660, 300, kDialog},
-    {"LabelPush", K::FieldLabel, "FrameWrap", "Pu&sh to wrap (pixels, 0-400):", 120, 675, 2280, 255, kDialog},
-    {"WrapPush", K::TextBox, "FrameWrap", "0", 2460, 630, 660, 300, kDialog},
-    {"WrapStatus", K::Label, "FrameWrap", "", 120, 1020, 3000, 420, kDialog},
-    {"WrapSkipTaskbar", K::CheckBox, "FrameWrap", "No wrap at an auto-h&idden taskbar", 120, 1530, 3000, 390, kDialog},
-    {"ParkOnPointerMonitor", K::CheckBox, "FrameWrap", "Park on the pointer's m&onitor", 120, 1980, 3000, 390, kDialog},
+    {"FrameWrap", K::Frame, nullptr, "Wrap and parking", 5040, 3090, 3960, 2550, kDialog},
+    {"LabelCorner", K::FieldLabel, "FrameWrap", "&Corner zone (pixels, 0-200):", 120, 315, 2880, 255, kDialog},
+    {"WrapCorner", K::TextBox, "FrameWrap", "0", 3120, 270, 660, 300, kDialog},
+    {"LabelPush", K::FieldLabel, "FrameWrap", "Pu&sh to wrap (pixels, 0-400):", 120, 675, 2880, 255, kDialog},
+    {"WrapPush", K::TextBox, "FrameWrap", "0", 3120, 630, 660, 300, kDialog},
+    {"WrapStatus", K::Label, "FrameWrap", "", 120, 1020, 3660, 420, kDialog},
+    {"WrapSkipTaskbar", K::CheckBox, "FrameWrap", "No wrap at an auto-h&idden taskbar", 120, 1530, 3660, 390, kDialog},
+    {"ParkOnPointerMonitor", K::CheckBox, "FrameWrap", "Park on the pointer's m&onitor", 120, 1980, 3660, 390, kDialog},
 
-    {"CloseOptions", K::Button, nullptr, "C&lose", 6600, 5820, 1320, 375, kDialog},
+    {"CloseOptions", K::Button, nullptr, "C&lose", 7680, 5820, 1320, 375, kDialog},
 };
 
 #undef TAV_HOTKEY_ROW
 
-constexpr int kWidthTwips = 8040;
+constexpr int kWidthTwips = 9120;
 constexpr int kHeightTwips = 6780;
 
 }  // namespace

@@ -11,11 +11,19 @@ namespace {
 // Caption, system menu, sizable border and a minimize box; no maximize box:
 // the layout is fixed and would only look lost in a larger window.
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+// The program's other windows are dialogs in all but name: a fixed size.
+constexpr DWORD kSecondaryStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+std::wstring ClassNameFor(const WindowDescription& d) {
+    if (!d.windowName) return Win32View::kClassName;
+    return L"Tavorin" + Widen(d.windowName) + L"Window";
+}
 
 }  // namespace
 
-Win32View::Win32View(HINSTANCE instance, const WindowDescription& description)
-    : instance_(instance), description_(description) {
+Win32View::Win32View(HINSTANCE instance, const WindowDescription& description, HWND owner)
+    : instance_(instance), description_(description), owner_(owner) {
+    const std::wstring className = ClassNameFor(description);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = &Win32View::WndProc;
@@ -25,13 +33,15 @@ Win32View::Win32View(HINSTANCE instance, const WindowDescription& description)
     wc.hIconSm = IconForDpi(instance, IDI_PROGRAM, SM_CXSMICON, 0);
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    wc.lpszClassName = kClassName;
-    RegisterClassExW(&wc);
+    wc.lpszClassName = className.c_str();
+    RegisterClassExW(&wc);  // fails harmlessly when a window of the kind was made before
 
     // The system's default place and size for now; FitClientArea sets the size
     // once the window knows its monitor's DPI and its menu bar's height.
-    CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, Widen(texts::kWindowTitle).c_str(), kMainStyle,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, BuildMenuBar(), instance, this);
+    const std::wstring title = Widen(description.title ? description.title : texts::kWindowTitle);
+    CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), title.c_str(), owner ? kSecondaryStyle : kMainStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
+                    description.menus.empty() ? nullptr : BuildMenuBar(), instance, this);
     dpi_ = CurrentDpi();
     RebuildFonts();
     FitClientArea();
@@ -54,7 +64,7 @@ LRESULT CALLBACK Win32View::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 
 LRESULT Win32View::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     // Another start of the program: the user wants this window, in front.
-    if (msg != 0 && msg == Win32SingleInstance::ShowRequestMessage()) {
+    if (!IsSecondary() && msg != 0 && msg == Win32SingleInstance::ShowRequestMessage()) {
         SetVisible(true);
         if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
         SetForegroundWindow(hwnd_);
@@ -62,7 +72,18 @@ LRESULT Win32View::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     switch (msg) {
         case WM_COMMAND:
+            // Esc, as IsDialogMessage reports it, closes the program's other windows.
+            if (IsSecondary() && LOWORD(wParam) == IDCANCEL && lParam == 0) {
+                Close();
+                return 0;
+            }
             OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            return 0;
+        case WM_NEXTDLGCTL:
+            // What the dialog manager asks of a window whose keyboard it runs
+            // (a field label's mnemonic moves on to its control); a plain
+            // window has no dialog procedure to do it.
+            MoveFocus(wParam, lParam);
             return 0;
         case kMsgTextLostFocus:
             OnTextLostFocus(static_cast<std::size_t>(wParam));
@@ -89,7 +110,7 @@ LRESULT Win32View::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (wParam) Close();
             return 0;
         case WM_DESTROY:
-            PostQuitMessage(0);
+            if (!IsSecondary()) PostQuitMessage(0);
             return 0;
         default:
             break;
@@ -124,8 +145,52 @@ void Win32View::OnDpiChanged(UINT dpi, const RECT& suggested) {
 // Closing is never refused: the core takes the tray icon down and ends the
 // process; if it returns for any reason, the program ends all the same.
 void Win32View::Close() {
+    if (IsSecondary()) {
+        // Hidden, not destroyed: its controls stay bound to the model, and the
+        // next open shows it as the model is then.
+        if (!IsWindowVisible(hwnd_)) return;
+        ShowWindow(hwnd_, SW_HIDE);
+        if (owner_) SetForegroundWindow(owner_);
+        if (events_) events_->OnClose();
+        return;
+    }
     if (events_) events_->OnClose();
     EndProgram();
+}
+
+void Win32View::MoveFocus(WPARAM wParam, LPARAM lParam) {
+    HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                 : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0 ? TRUE : FALSE);
+    if (!target || !IsChild(hwnd_, target)) return;
+    SetFocus(target);
+    // As in a dialog: a text box entered from the keyboard has its text selected.
+    if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(target, EM_SETSEL, 0, -1);
+}
+
+Win32View* Win32View::FindSecondary(const WindowDescription& window) const {
+    for (const auto& view : secondaries_)
+        if (ClassNameFor(view->description_) == ClassNameFor(window)) return view.get();
+    return nullptr;
+}
+
+void Win32View::BringToFront() {
+    ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(hwnd_);
+}
+
+void Win32View::OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) {
+    Win32View* view = FindSecondary(window);
+    if (!view) {
+        secondaries_.push_back(std::make_unique<Win32View>(instance_, window, hwnd_));
+        view = secondaries_.back().get();
+        view->SetIcon(IconKind::Program);
+        view->CreateControls(controls, events);
+    }
+    view->BringToFront();
+}
+
+void Win32View::CloseWindow(const WindowDescription& window) {
+    if (Win32View* view = FindSecondary(window)) view->Close();
 }
 
 void Win32View::SetIcon(IconKind icon) {
@@ -150,7 +215,11 @@ void Win32View::EndProgram() {
 int Win32View::RunMessageLoop() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(hwnd_, &msg)) continue;
+        // Tab, mnemonics and Esc in whichever of our windows has the message.
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        bool ours = root == hwnd_;
+        for (const auto& view : secondaries_) ours = ours || root == view->hwnd_;
+        if (ours && IsDialogMessageW(root, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

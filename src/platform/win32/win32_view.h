@@ -7,6 +7,7 @@
 // off the names of the platform interfaces).
 #include "platform/win32/win32_services.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ class Win32View final : public IWindowHost {
 public:
     // Registers the window class and creates the main window, hidden, with its
     // menu bar and its final size; the controls come later (CreateControls).
-    Win32View(HINSTANCE instance, const WindowDescription& description);
+    // With an owner, another window of the program (description.title set):
+    // no menu bar, no sizing, and closing it only hides it.
+    Win32View(HINSTANCE instance, const WindowDescription& description, HWND owner = nullptr);
     ~Win32View() override = default;
     Win32View(const Win32View&) = delete;
     Win32View& operator=(const Win32View&) = delete;
@@ -31,10 +34,12 @@ public:
     void AttachServices(Win32Services& services) { services_ = &services; }
     // Creates one child control per layout entry and binds it to its model;
     // from then on closing and leaving a text box go to events.
-    void CreateControls(IControlSet& controls, IWindowEvents& events);
+    void CreateControls(IControlSet& controls, IViewEvents& events);
     // Runs until WM_QUIT; Tab, arrow keys and Alt+mnemonics work as in a dialog.
     int RunMessageLoop();
 
+    void OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) override;
+    void CloseWindow(const WindowDescription& window) override;
     void SetIcon(IconKind icon) override;
     void SetVisible(bool visible) override;
     bool IsVisible() override;
@@ -66,6 +71,10 @@ private:
     void OnActivate(WPARAM wParam);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void Close();
+    bool IsSecondary() const { return owner_ != nullptr; }
+    Win32View* FindSecondary(const WindowDescription& window) const;
+    void BringToFront();
+    void MoveFocus(WPARAM wParam, LPARAM lParam);
 
     // win32_view_controls.cpp
     HWND CreateChild(const LayoutEntry& e, int id, HFONT font);
@@ -74,6 +83,7 @@ private:
     void OnCommand(int id, int code, HWND from);
     void OnTextLostFocus(std::size_t index);
     void DrawLamp(const DRAWITEMSTRUCT& dis);
+    void ReportUserInput(ViewControl& vc, int code);
     void PlaceControls();
 
     // win32_view_layout.cpp
@@ -93,7 +103,9 @@ private:
     Win32Services* services_ = nullptr;
     WindowDescription description_;
     IControlSet* model_ = nullptr;
-    IWindowEvents* events_ = nullptr;
+    IViewEvents* events_ = nullptr;
+    HWND owner_ = nullptr;
+    std::vector<std::unique_ptr<Win32View>> secondaries_;  // one per kind of window
     std::vector<ViewControl> controls_;
     std::vector<ViewFont> fonts_;
     HWND lastFocus_ = nullptr;

@@ -3,6 +3,9 @@
 // painting.
 #include "platform/control_binding.h"
 #include "platform/win32/win32_view.h"
+
+#include <commctrl.h>
+
 #include "platform/win32/win32_text.h"
 
 namespace tav::win32 {
@@ -23,6 +26,12 @@ ChildClass ClassFor(ControlKind kind) {
         case ControlKind::CheckBox: return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};
         case ControlKind::TextBox: return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
         case ControlKind::Lamp: return {L"STATIC", SS_OWNERDRAW, 0};
+        // Not SS_NOPREFIX: its mnemonic takes the keyboard to the next control.
+        case ControlKind::FieldLabel: return {L"STATIC", SS_LEFT, 0};
+        case ControlKind::HotkeyBox: return {HOTKEY_CLASSW, WS_TABSTOP, WS_EX_CLIENTEDGE};
+        case ControlKind::DropDown: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
+        case ControlKind::ListBox:
+            return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", 0, 0};
 }
@@ -44,9 +53,46 @@ std::wstring WindowText(HWND hwnd) {
     return text;
 }
 
+// The hotkey box reads the navigation keys as the number pad's unless they
+// carry the extended flag.
+bool IsExtendedKey(int vk) {
+    return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE || vk == VK_DIVIDE ||
+           vk == VK_NUMLOCK || vk == VK_APPS;
+}
+
+WPARAM HotkeyBoxValue(HotkeyCombo c) {
+    BYTE flags = 0;
+    if (c.modifiers & kModShift) flags |= HOTKEYF_SHIFT;
+    if (c.modifiers & kModCtrl) flags |= HOTKEYF_CONTROL;
+    if (c.modifiers & kModAlt) flags |= HOTKEYF_ALT;
+    if (IsExtendedKey(c.key)) flags |= HOTKEYF_EXT;
+    return MAKEWORD(static_cast<BYTE>(c.key), flags);
+}
+
+// The box has no Win modifier; what it reports is all the user pressed.
+HotkeyCombo HotkeyBoxCombo(LRESULT value) {
+    const int vk = LOBYTE(LOWORD(value));
+    const int flags = HIBYTE(LOWORD(value));
+    HotkeyCombo c{0, vk};
+    if (flags & HOTKEYF_SHIFT) c.modifiers |= kModShift;
+    if (flags & HOTKEYF_CONTROL) c.modifiers |= kModCtrl;
+    if (flags & HOTKEYF_ALT) c.modifiers |= kModAlt;
+    return c;
+}
+
+void FillList(HWND list, const ListChoice& model, bool dropDown) {
+    const UINT reset = dropDown ? CB_RESETCONTENT : LB_RESETCONTENT;
+    const UINT add = dropDown ? CB_ADDSTRING : LB_ADDSTRING;
+    const UINT select = dropDown ? CB_SETCURSEL : LB_SETCURSEL;
+    SendMessageW(list, reset, 0, 0);
+    for (const std::string& item : model.Items())
+        SendMessageW(list, add, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+    SendMessageW(list, select, static_cast<WPARAM>(model.Selected()), 0);
+}
+
 }  // namespace
 
-void Win32View::CreateControls(IControlSet& controls, IWindowEvents& events) {
+void Win32View::CreateControls(IControlSet& controls, IViewEvents& events) {
     model_ = &controls;
     events_ = &events;
     const auto layout = description_.layout;
@@ -73,6 +119,10 @@ HWND Win32View::CreateChild(const LayoutEntry& e, int id, HFONT font) {
                                  r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // A key alone or with Shift alone would stop the user typing it anywhere:
+    // the box makes such a press Ctrl+Alt+key.
+    if (e.kind == ControlKind::HotkeyBox)
+        SendMessageW(child, HKM_SETRULES, HKCOMB_NONE | HKCOMB_S, MAKELPARAM(HOTKEYF_CONTROL | HOTKEYF_ALT, 0));
     // A frame goes below everything it holds, so it can never paint over its
     // contents; frames take no focus, so the Tab order stays the table's.
     if (e.kind == ControlKind::Frame)
@@ -107,7 +157,17 @@ void Win32View::ShowModelState(ViewControl& vc) {
             settingText_ = false;
             break;
         }
+        case ControlKind::HotkeyBox:
+            settingText_ = true;
+            SendMessageW(vc.hwnd, HKM_SETHOTKEY, HotkeyBoxValue(static_cast<HotkeyBox*>(vc.model)->Combo()), 0);
+            settingText_ = false;
+            break;
+        case ControlKind::DropDown:
+        case ControlKind::ListBox:
+            FillList(vc.hwnd, *static_cast<ListChoice*>(vc.model), vc.entry->kind == ControlKind::DropDown);
+            break;
         case ControlKind::Frame:
+        case ControlKind::FieldLabel:
         case ControlKind::Button:
             break;
     }
@@ -135,6 +195,11 @@ void Win32View::OnCommand(int id, int code, HWND from) {
     if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) return;
     ViewControl& vc = controls_[static_cast<std::size_t>(index)];
     if (!vc.model || vc.hwnd != from) return;
+    ReportUserInput(vc, code);
+}
+
+void Win32View::ReportUserInput(ViewControl& vc, int code) {
+    const int index = static_cast<int>(&vc - controls_.data());
     switch (vc.entry->kind) {
         case ControlKind::Button:
             if (code == BN_CLICKED) static_cast<Button*>(vc.model)->Click();
@@ -147,6 +212,18 @@ void Win32View::OnCommand(int id, int code, HWND from) {
                 static_cast<TextBox*>(vc.model)->TextTypedByUser(Narrow(WindowText(vc.hwnd)));
             else if (code == EN_KILLFOCUS)
                 PostMessageW(hwnd_, kMsgTextLostFocus, static_cast<WPARAM>(index), 0);
+            break;
+        case ControlKind::HotkeyBox:
+            if (code == EN_CHANGE && !settingText_)
+                static_cast<HotkeyBox*>(vc.model)->ComboTypedByUser(HotkeyBoxCombo(SendMessageW(vc.hwnd, HKM_GETHOTKEY, 0, 0)));
+            break;
+        case ControlKind::DropDown:
+            if (code == CBN_SELCHANGE)
+                static_cast<ListChoice*>(vc.model)->SelectedByUser(static_cast<int>(SendMessageW(vc.hwnd, CB_GETCURSEL, 0, 0)));
+            break;
+        case ControlKind::ListBox:
+            if (code == LBN_SELCHANGE)
+                static_cast<ListChoice*>(vc.model)->SelectedByUser(static_cast<int>(SendMessageW(vc.hwnd, LB_GETCURSEL, 0, 0)));
             break;
         default:
             break;
