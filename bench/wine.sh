@@ -6,7 +6,7 @@
 # display; a round starts all of them together and measures them over the
 # same window, and the rounds follow each other, so what the machine does
 # meanwhile weighs on a case and its floor alike.
-wine_rest_cases=(floor described controls floorspot off focus wrap park all parked locked)
+wine_rest_cases=(floor described controls floorspot off focus wrap park all forgiving pushwait parked locked)
 if [ -n "${wine_cases_only:-}" ]; then
   wine_rest_cases=(floor)
   for c in $wine_cases_only; do [ "$c" = floor ] || wine_rest_cases+=("$c"); done
@@ -22,6 +22,8 @@ declare -A wine_case_title=(
   [park]="at rest, parking only"
   [all]="at rest, all three on, not parked"
   [parked]="at rest, all three on, parked"
+  [forgiving]="at rest, all three on, not parked, forgiving options set"
+  [pushwait]="at rest, wrap only, on an edge awaiting a push"
   [locked]="all three on, session locked"
   [latency]="activation latency"
 )

@@ -88,19 +88,22 @@ start_tavorin() {
         # All on, parked before the window opens (a delay of 1 s).
         parked) seed disabled/disabled=0 startup/mousewrap=1 startup/idel=1 startup/ideldelay=1 ;;
         locked) seed disabled/disabled=0 startup/mousewrap=1 startup/idel=1 ;;
+        forgiving) seed disabled/disabled=0 startup/mousewrap=1 startup/idel=1 startup/ideldelay=100000 \
+            options/WrapCorner=40 options/WrapPush=100 options/WrapSkipTaskbar=1 options/ParkOnPointerMonitor=1 ;;
+        pushwait) seed disabled/disabled=1 startup/mousewrap=1 options/WrapPush=100 ;;
         *) echo "unknown case $BENCH_CASE"; return 1 ;;
     esac
     start_app $BENCH_BITS
     local focus='Auto Focusing is Disabled' wrap='Mouse Wrap is Off' park=0
-    [[ $BENCH_CASE == focus || $BENCH_CASE == all || $BENCH_CASE == parked || $BENCH_CASE == locked ||
-        $BENCH_CASE == latency ]] && focus='Auto Focusing is Enabled'
-    [[ $BENCH_CASE == wrap || $BENCH_CASE == all || $BENCH_CASE == parked || $BENCH_CASE == locked ]] &&
-        wrap='Mouse Wrap is On'
-    [[ $BENCH_CASE == park || $BENCH_CASE == all || $BENCH_CASE == parked || $BENCH_CASE == locked ]] && park=1
+    [[ $BENCH_CASE =~ ^(focus|all|forgiving|parked|locked|latency)$ ]] && focus='Auto Focusing is Enabled'
+    [[ $BENCH_CASE =~ ^(wrap|all|forgiving|pushwait|parked|locked)$ ]] && wrap='Mouse Wrap is On'
+    [[ $BENCH_CASE =~ ^(park|all|forgiving|parked|locked)$ ]] && park=1
     drv wait 15000 window @main visible + wait 5000 text LabelFocus "$focus" + wait 2000 text LabelWrap "$wrap" \
         + wait 2000 check Check2 $park
     # Wine has no lock screen: the system's word for one, as Windows posts it.
     if [[ $BENCH_CASE == locked ]]; then drv session lock; fi
+    # Pressed against the right edge: the program listens to the mouse there.
+    if [[ $BENCH_CASE == pushwait ]]; then drv move 1023 384 + hold 500 cursor 1023,384; fi
 }
 
 # Pointer moves between two windows at random moments (so at any phase of the
