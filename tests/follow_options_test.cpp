@@ -190,10 +190,12 @@ TEST(ProgramPick, TheNextClickNamesTheProgramUnderThePointerAndEscGivesUp) {
     pick.Arm();
     EXPECT_TRUE(desk.input().picking);
     EXPECT_EQ(changes, 1);  // the window shows it armed
+    EXPECT_EQ(pick.StatusText(), "Click a window to add its program (Esc cancels).");
     desk.input().Click(100, 70);  // on a child window of Mail
     EXPECT_FALSE(pick.Armed());
     EXPECT_FALSE(desk.input().picking);
     EXPECT_EQ(pick.LastPicked(), "Mail.exe");
+    EXPECT_EQ(pick.StatusText(), "Added Mail.exe.");
     EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "mstsc.exe;Mail.exe");
     // The click was the pick's: Mail never got it.
     EXPECT_EQ(desk.d().Foreground(), notes);
@@ -203,16 +205,18 @@ TEST(ProgramPick, TheNextClickNamesTheProgramUnderThePointerAndEscGivesUp) {
     pick.Arm();
     desk.input().PressEscape();
     EXPECT_FALSE(pick.Armed());
+    EXPECT_EQ(pick.StatusText(), "");
     EXPECT_FALSE(desk.input().picking);
     desk.input().Click(600, 100);
     EXPECT_EQ(desk.d().Foreground(), notes);
     EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "mstsc.exe;Mail.exe");
 
-    // Picking a program already listed, in another case, adds nothing.
+    // Picking a program already listed adds nothing.
     pick.Arm();
     desk.input().Click(700, 100);
     pick.Arm();
     desk.input().Click(300, 250);
+    EXPECT_EQ(pick.StatusText(), "Mail.exe is in the list already.");
     EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "mstsc.exe;Mail.exe;notepad.exe");
 
     EXPECT_TRUE(pick.Remove("MAIL.EXE"));
@@ -229,6 +233,16 @@ TEST(ProgramPick, AWindowWhoseProgramCannotBeReadAddsNothing) {
     pick.Arm();
     desk.input().Click(100, 100);
     EXPECT_EQ(pick.LastPicked(), "");
+    EXPECT_EQ(pick.StatusText(), "The program of that window could not be read.");
+    // A store that refuses keeps the list as it was, and says so.
+    desk.sys.desktop.rules.Process(desk.sys.desktop.rules.ProcessOfWindow(guarded)).closedToQueries = false;
+    desk.sys.store.refuseWrites = true;
+    pick.Arm();
+    desk.input().Click(100, 100);
+    EXPECT_EQ(pick.StatusText(), "Could not be stored");
+    EXPECT_EQ(desk.w().options.Text(Option::IgnorePrograms), "");
+    desk.sys.store.refuseWrites = false;
+    desk.sys.desktop.rules.Process(desk.sys.desktop.rules.ProcessOfWindow(guarded)).closedToQueries = true;
     pick.Arm();
     desk.input().Click(2000, 2000);  // kept on the screen: still the guarded window
     EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "<absent>");

@@ -1,5 +1,6 @@
 #include "focus/program_picker.h"
 
+#include "app/texts.h"
 #include "focus/follow_options.h"
 
 namespace tav {
@@ -7,6 +8,7 @@ namespace tav {
 void ProgramPicker::Arm() {
     if (armed_) return;
     armed_ = true;
+    outcome_ = Outcome::None;
     u_.input.BeginPick();
     Changed();
 }
@@ -32,8 +34,13 @@ void ProgramPicker::Picked(Point p) {
     }
     lastPicked_ = w == 0 ? std::string() : u_.input.ProgramOfWindow(w);
     const std::string& list = u_.options.Text(Option::IgnorePrograms);
-    if (!lastPicked_.empty() && !ListNames(list, lastPicked_))
-        u_.options.Set(Option::IgnorePrograms, ListWith(list, lastPicked_));
+    if (lastPicked_.empty())
+        outcome_ = Outcome::Unreadable;
+    else if (ListNames(list, lastPicked_))
+        outcome_ = Outcome::Listed;
+    else
+        outcome_ = u_.options.Set(Option::IgnorePrograms, ListWith(list, lastPicked_)) ? Outcome::Added
+                                                                                         : Outcome::NotStored;
     Changed();
 }
 
@@ -41,8 +48,26 @@ bool ProgramPicker::Remove(const std::string& program) {
     const std::string& list = u_.options.Text(Option::IgnorePrograms);
     if (!ListNames(list, program)) return false;
     const bool stored = u_.options.Set(Option::IgnorePrograms, ListWithout(list, program));
+    outcome_ = stored ? Outcome::None : Outcome::NotStored;
     Changed();
     return stored;
+}
+
+std::string ProgramPicker::StatusText() const {
+    auto with = [this](std::string text) {
+        const auto at = text.find("{program}");
+        if (at != std::string::npos) text.replace(at, 9, lastPicked_);
+        return text;
+    };
+    if (armed_) return texts::kPickArmed;
+    switch (outcome_) {
+        case Outcome::Added: return with(texts::kPickAdded);
+        case Outcome::Listed: return with(texts::kPickListed);
+        case Outcome::Unreadable: return texts::kPickUnreadable;
+        case Outcome::NotStored: return texts::kOptionNotStored;
+        case Outcome::None: break;
+    }
+    return {};
 }
 
 }  // namespace tav

@@ -36,13 +36,18 @@ public:
     std::function<void()> onChanged;
     // The program the last pick named, empty when it could not be read.
     const std::string& LastPicked() const { return lastPicked_; }
+    // The ignore list's status line: the prompt while armed, then what the
+    // pick did (empty after Esc, a removal, or before any pick).
+    std::string StatusText() const;
 
 private:
     void Changed() {
         if (onChanged) onChanged();
     }
+    enum class Outcome { None, Added, Listed, Unreadable, NotStored };
     Uses u_;
     bool armed_ = false;
+    Outcome outcome_ = Outcome::None;
     std::string lastPicked_;
 };
 
