@@ -111,6 +111,20 @@ open_windows() {
     return 1
 }
 
+# notepads <name@x,y,w,h>...: Wine's own notepad (a program nobody here
+# wrote), one per new empty file C:\users\Public\<name>.txt, placed as told;
+# each is titled "<name>.txt - Notepad".
+notepads() {
+    local item name at args=() place=()
+    for item in "$@"; do
+        name=${item%%@*} at=${item#*@}
+        args+=(+ mkfile "C:\\users\\Public\\$name.txt" '' + launch notepad.exe "C:\\users\\Public\\$name.txt"
+               + wait 10000 window "$name.txt - Notepad" exists)
+        place+=(+ arrange "$name.txt - Notepad" ${at//,/ })
+    done
+    drv "${args[@]:1}" "${place[@]}"
+}
+
 screenshot() { import -display "$DISPLAY" -window root "$RESULTS/$1.png" && echo "screenshot $RESULTS/$1.png"; }
 
 # restart_wine: every Wine process ends; the next one starts the desktop

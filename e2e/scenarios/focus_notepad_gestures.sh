@@ -3,10 +3,7 @@
 # Open dialog; once the menu is closed, the notepad under the pointer gets
 # the keyboard without another move.
 start_shown
-drv mkfile 'C:\users\Public\a.txt' '' + mkfile 'C:\users\Public\b.txt' ''
-drv launch notepad.exe 'C:\users\Public\a.txt' + launch notepad.exe 'C:\users\Public\b.txt' \
-  + wait 10000 window 'a.txt - Notepad' exists + wait 10000 window 'b.txt - Notepad' exists \
-  + arrange 'a.txt - Notepad' 20 380 450 320 + arrange 'b.txt - Notepad' 540 380 450 320
+notepads a@20,380,450,320 b@540,380,450,320
 
 step "A's File menu open (Alt+F), the pointer onto B: the menu stays open and A keeps the keyboard"
 drv move 245 560 + wait 1500 fg 'a.txt - Notepad' + sleep 500 + keys alt+f + sleep 300 + menu-open 1 \

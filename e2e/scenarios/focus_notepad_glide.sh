@@ -3,12 +3,7 @@
 # so a tick sees it, but it never comes to the front, not even for a moment.
 start_shown
 drv type Text1 400 Text2 + wait 1000 reg Delay Interval 400 + wait 1000 text Text1 400
-drv mkfile 'C:\users\Public\a.txt' '' + mkfile 'C:\users\Public\b.txt' '' + mkfile 'C:\users\Public\c.txt' ''
-drv launch notepad.exe 'C:\users\Public\a.txt' + launch notepad.exe 'C:\users\Public\c.txt' \
-  + launch notepad.exe 'C:\users\Public\b.txt' + wait 10000 window 'a.txt - Notepad' exists \
-  + wait 10000 window 'b.txt - Notepad' exists + wait 10000 window 'c.txt - Notepad' exists \
-  + arrange 'a.txt - Notepad' 20 480 300 220 + arrange 'c.txt - Notepad' 360 480 300 220 \
-  + arrange 'b.txt - Notepad' 700 480 300 220
+notepads a@20,480,300,220 c@360,480,300,220 b@700,480,300,220
 
 step "on A"
 drv move 170 600 + wait 2000 fg 'a.txt - Notepad' + hold 500 fg 'a.txt - Notepad'

@@ -1,10 +1,7 @@
 # A pinned notepad closed: the pin ends with it, and the pointer on another
 # notepad gives that one the keyboard (without Ctrl+Shift+Q).
 start_shown
-drv mkfile 'C:\users\Public\a.txt' '' + mkfile 'C:\users\Public\b.txt' ''
-drv launch notepad.exe 'C:\users\Public\a.txt' + launch notepad.exe 'C:\users\Public\b.txt' \
-  + wait 10000 window 'a.txt - Notepad' exists + wait 10000 window 'b.txt - Notepad' exists \
-  + arrange 'a.txt - Notepad' 20 380 450 320 + arrange 'b.txt - Notepad' 540 380 450 320
+notepads a@20,380,450,320 b@540,380,450,320
 
 step "pin A: the pointer on B leaves A in front"
 drv move 245 560 + wait 1500 fg 'a.txt - Notepad' + sleep 500 + keys ctrl+shift+a + sleep 300 + edit-lacks 'a.txt - Notepad' A \

@@ -2,10 +2,7 @@
 # the pointer, and its Find box takes the keyboard itself, from its owner and
 # from another program, and gives it back when the pointer is on its owner.
 start_shown
-drv mkfile 'C:\users\Public\a.txt' '' + mkfile 'C:\users\Public\b.txt' ''
-drv launch notepad.exe 'C:\users\Public\a.txt' + launch notepad.exe 'C:\users\Public\b.txt' \
-  + wait 10000 window 'a.txt - Notepad' exists + wait 10000 window 'b.txt - Notepad' exists \
-  + arrange 'a.txt - Notepad' 20 380 450 320 + arrange 'b.txt - Notepad' 540 380 450 320
+notepads a@20,380,450,320 b@540,380,450,320
 
 step "onto A: the typed words land in A"
 drv move 245 560 + wait 1500 fg 'a.txt - Notepad' + typein alpha + edit-has 'a.txt - Notepad' alpha

@@ -2,9 +2,7 @@
 # window each take the keyboard when the pointer is on them, and give it to
 # a notepad when the pointer moves there.
 start_shown
-drv mkfile 'C:\users\Public\a.txt' ''
-drv launch notepad.exe 'C:\users\Public\a.txt' + wait 10000 window 'a.txt - Notepad' exists \
-  + arrange 'a.txt - Notepad' 20 480 300 220
+notepads a@20,480,300,220
 drv launch regedit.exe + wait 10000 window 'Registry Editor' exists + arrange 'Registry Editor' 360 480 300 220
 drv launch winefile.exe + fg-prefix 10000 'Wine File Manager' + arrange 'Wine File Manager*' 700 480 300 220
 
