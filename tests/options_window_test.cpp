@@ -2,6 +2,7 @@
 // showing its option and storing the user's change at once.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "app/options_layout.h"
@@ -173,6 +174,37 @@ TEST_F(OptionsDesk, AStoreThatRefusesLeavesTheBoxesShowingWhatIsKept) {
     desk.w().optionsWindow.OnTextBoxLeft(o().WrapPush);
     EXPECT_EQ(o().WrapPush.Text(), "0");
     EXPECT_EQ(o().WrapStatus.Caption(), "Could not be stored");
+}
+
+}  // namespace
+}  // namespace tav::testing
+
+namespace tav::testing {
+namespace {
+
+// The keyboard reaches everything: each mnemonic letter stands once, and a
+// field label's mnemonic lands on the control right after it in the Tab order.
+TEST(OptionsLayout, MnemonicsAreUniqueAndFieldLabelsNameTheControlAfterThem) {
+    const auto layout = OptionsWindowDescription().layout;
+    std::string letters;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const LayoutEntry& e = layout[i];
+        SCOPED_TRACE(e.name);
+        const std::string caption = e.caption;
+        const auto amp = caption.find('&');
+        if (e.kind == ControlKind::FieldLabel) {
+            ASSERT_NE(amp, std::string::npos) << "a field label without a mnemonic";
+            ASSERT_LT(i + 1, layout.size());
+            const ControlKind next = layout[i + 1].kind;
+            EXPECT_TRUE(next == ControlKind::HotkeyBox || next == ControlKind::DropDown || next == ControlKind::ListBox ||
+                        next == ControlKind::TextBox)
+                << "followed by " << layout[i + 1].name;
+        }
+        if (amp == std::string::npos || e.kind == ControlKind::Frame) continue;
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(caption.at(amp + 1))));
+        EXPECT_EQ(letters.find(letter), std::string::npos) << "mnemonic " << letter << " twice";
+        letters += letter;
+    }
 }
 
 }  // namespace
