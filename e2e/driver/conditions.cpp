@@ -18,7 +18,9 @@
 //   check <ctl> 0|1|2                BM_GETCHECK
 //   focus <ctl>                      the control has the keyboard focus of its window's thread
 //   pixel <ctl> r,g,b                the screen at the control's centre, if uncovered
-//   fits <ctl>                       the control's text, word-wrapped in its own font, fits its client area
+//   fits <ctl>                       the control's text, laid out as the control does in its own
+//                                    font, fits the room the control has for text
+//   fits-all                         every control of the layout table fits so
 //   reg <section> <key> <text|<absent>>, regall "<section/key=value ...>"
 //   approved <file name> <hex|<absent>>   Task Manager's Startup switch of a StartUp file
 //   cursor x,y, cursor~ <regex>      the pointer ("x,y")
@@ -148,20 +150,25 @@ std::string FileText(const std::string& path) {
 // The font the layout table gives a control, made as the program makes it:
 // its points at the window's DPI. (Wine keeps GDI objects per process, so
 // the program's own font handle cannot be read from here.)
+// The DPI the program laid its window out at, read from its client width
+// (GetDpiForWindow of another process's window reads 96 under Wine).
+UINT WindowDpi(HWND c) {
+    RECT client{};
+    GetClientRect(GetAncestor(c, GA_ROOT), &client);
+    const int dpi = MulDiv(client.right, 1440, tav::kWindowWidthTwips);
+    return static_cast<UINT>(dpi > 0 ? (dpi + 4) / 12 * 12 : 96);
+}
+
 LOGFONTW TableFont(const std::string& ref, HWND c) {
     const tav::LayoutEntry* entry = LayoutEntryOf(ref);
     if (!entry) Fail("no control named " + Quote(ref) + " in the layout table");
-    using ForWindow = UINT(WINAPI*)(HWND);
-    auto forWindow = reinterpret_cast<ForWindow>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    HDC screen = GetDC(nullptr);
-    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    if (forWindow && forWindow(GetAncestor(c, GA_ROOT))) dpi = static_cast<int>(forWindow(GetAncestor(c, GA_ROOT)));
+    const int dpi = static_cast<int>(WindowDpi(c));
     const tav::FontSpec dialog{"MS Shell Dlg", 8, false};
     const tav::FontSpec& style = entry->font.face ? entry->font : dialog;
     LOGFONTW lf{};
     lf.lfHeight = -MulDiv(static_cast<int>(style.points * 100 + 0.5), dpi, 7200);
+    // A caption the program had to give a smaller font says so beside it.
+    if (HANDLE fitted = GetPropW(c, L"TavorinCaptionPx")) lf.lfHeight = -static_cast<LONG>(reinterpret_cast<INT_PTR>(fitted));
     lf.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     const std::wstring face = Wide(style.face);
@@ -169,10 +176,14 @@ LOGFONTW TableFont(const std::string& ref, HWND c) {
     return lf;
 }
 
-// Lays the control's text out as a static control does (word breaks, its
-// client width) in its font and compares the room that takes with the room
-// the control has. The font is the control's own when it can be read back,
-// else the one the layout table gives it.
+// Lays the control's text out as the control does (a label or a multi-line
+// box breaks words; a button, a one-line check box and a frame's caption stay
+// on one line; & marks a mnemonic except in a label) in its font, in the room
+// its kind leaves for text at the window's DPI (published metrics: a check
+// box's 13 px glyph and its gap, a push button's edges, a group box's
+// indents), and compares. The font is the control's own when it can be read
+// back, else the one the layout table gives it. A text box or lamp: its text,
+// if any, on one line.
 std::string TextFit(const std::string& ref) {
     HWND c = FindControl(ref);
     DWORD_PTR handle = 0;
@@ -182,11 +193,28 @@ std::string TextFit(const std::string& ref) {
     HFONT font = CreateFontIndirectW(&lf);
     RECT client{};
     GetClientRect(c, &client);
+    wchar_t cls[32] = {};
+    GetClassNameW(c, cls, 32);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(c, GWL_STYLE));
+    const UINT dpi = WindowDpi(c);
+    int width = client.right;
+    UINT format = DT_SINGLELINE;
+    const std::wstring klass = cls;
+    if (klass == L"Static") {
+        format = DT_WORDBREAK | DT_NOPREFIX;
+    } else if (klass == L"Button") {
+        const DWORD type = style & BS_TYPEMASK;
+        if (type == BS_GROUPBOX) width -= MulDiv(16, static_cast<int>(dpi), 96);
+        else if (type == BS_3STATE || type == BS_AUTO3STATE || type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)
+            width -= MulDiv(17, static_cast<int>(dpi), 96);
+        else width -= MulDiv(8, static_cast<int>(dpi), 96);
+        if (type != BS_GROUPBOX && (style & BS_MULTILINE)) format = DT_WORDBREAK;
+    }
     const std::wstring text = Wide(WindowText(c));
     HDC dc = GetDC(c);
     HGDIOBJ old = SelectObject(dc, font);
-    RECT need{0, 0, client.right, 0};
-    DrawTextW(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
+    RECT need{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_LEFT | format);
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     SelectObject(dc, old);
@@ -195,9 +223,9 @@ std::string TextFit(const std::string& ref) {
     const int lines = tm.tmHeight > 0 ? need.bottom / tm.tmHeight : 0;
     const std::string sizes = "needs " + std::to_string(need.right) + "x" + std::to_string(need.bottom) + " in " +
                               std::to_string(lines) + " lines of " + Utf8(lf.lfFaceName) + " " +
-                              std::to_string(-lf.lfHeight) + " px, has " + std::to_string(client.right) + "x" +
+                              std::to_string(-lf.lfHeight) + " px, has " + std::to_string(width) + "x" +
                               std::to_string(client.bottom);
-    const bool fits = need.right <= client.right && need.bottom <= client.bottom;
+    const bool fits = text.empty() || (need.right <= width && need.bottom <= client.bottom);
     return (fits ? "fits: " : "clipped: ") + sizes;
 }
 
@@ -279,6 +307,21 @@ Condition Parse(const Args& a, std::size_t i) {
         std::string ref = arg(1);
         c.observe = [ref] { return Safely([&] { return TextFit(ref); }); };
         c.holds = [](const std::string& o) { return o.rfind("fits:", 0) == 0; };
+    } else if (kind == "fits-all") {
+        c.observe = [] {
+            return Safely([] {
+                std::string clipped;
+                int n = 0;
+                for (const tav::LayoutEntry& e : tav::WindowLayout()) {
+                    ++n;
+                    const std::string fit = TextFit(e.name);
+                    if (fit.rfind("fits:", 0) != 0) clipped += std::string(clipped.empty() ? "" : "; ") + e.name + " " + fit;
+                }
+                return clipped.empty() ? "fits: all " + std::to_string(n) : "clipped: " + clipped;
+            });
+        };
+        c.holds = [](const std::string& o) { return o.rfind("fits:", 0) == 0; };
+        used = 1;
     } else if (kind == "reg") {
         std::string section = arg(1), key = arg(2);
         c.observe = [section, key] { return RegistryValue(section, key); };

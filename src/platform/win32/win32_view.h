@@ -18,6 +18,9 @@
 
 namespace tav::win32 {
 
+// A window's text as it is now.
+std::wstring WindowTextOf(HWND hwnd);
+
 class Win32View final : public IWindowHost {
 public:
     // Registers the window class and creates the main window, hidden, with its
@@ -56,6 +59,8 @@ private:
         Control* model = nullptr;  // nullptr: fixed text owned by the view
         HWND hwnd = nullptr;
         int fontIndex = 0;
+        HFONT fitted = nullptr;  // a smaller font of its own, so that its caption fits
+        bool wrapAdded = false;  // BS_MULTILINE given for the same reason
     };
     struct ViewFont {
         const FontSpec* style = nullptr;  // nullptr: the default dialog font
@@ -86,7 +91,14 @@ private:
     void ReportUserInput(ViewControl& vc, int code);
     void PlaceControls();
 
+    // win32_view_fit.cpp
+    void FitCaptions();
+    void FitCaption(ViewControl& vc);
+
     // win32_view_layout.cpp
+    static constexpr double kDialogPoints = 8;
+    // The table's font for a control at another size (the dialog font when it names none).
+    HFONT FontAt(const FontSpec& style, double points) const;
     int Px(int twips) const;
     RECT PlaceOf(const LayoutEntry& e) const;
     void FitClientArea();

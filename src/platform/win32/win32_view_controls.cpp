@@ -46,13 +46,6 @@ int LineHeight(HWND window, HFONT font) {
     return tm.tmHeight;
 }
 
-std::wstring WindowText(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    const int n = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
-    return text;
-}
-
 // The hotkey box reads the navigation keys as the number pad's unless they
 // carry the extended flag.
 bool IsExtendedKey(int vk) {
@@ -92,6 +85,13 @@ void FillList(HWND list, const ListChoice& model, bool dropDown) {
 
 }  // namespace
 
+std::wstring WindowTextOf(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    const int n = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return text;
+}
+
 void Win32View::CreateControls(IControlSet& controls, IViewEvents& events) {
     model_ = &controls;
     events_ = &events;
@@ -106,6 +106,7 @@ void Win32View::CreateControls(IControlSet& controls, IViewEvents& events) {
         Bind(vc);
         ShowModelState(vc);
     }
+    FitCaptions();
 }
 
 HWND Win32View::CreateChild(const LayoutEntry& e, int id, HFONT font) {
@@ -141,6 +142,7 @@ void Win32View::ShowModelState(ViewControl& vc) {
     switch (vc.entry->kind) {
         case ControlKind::Label:
             SetWindowTextW(vc.hwnd, Widen(static_cast<Label*>(vc.model)->Caption()).c_str());
+            FitCaption(vc);
             break;
         case ControlKind::Lamp:
             InvalidateRect(vc.hwnd, nullptr, FALSE);
@@ -151,7 +153,7 @@ void Win32View::ShowModelState(ViewControl& vc) {
             break;
         case ControlKind::TextBox: {
             const std::wstring text = Widen(static_cast<TextBox*>(vc.model)->Text());
-            if (WindowText(vc.hwnd) == text) break;  // keeps the caret where the user left it
+            if (WindowTextOf(vc.hwnd) == text) break;  // keeps the caret where the user left it
             settingText_ = true;
             SetWindowTextW(vc.hwnd, text.c_str());
             settingText_ = false;
@@ -180,6 +182,7 @@ void Win32View::PlaceControls() {
         MoveWindow(vc.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
         SendMessageW(vc.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(vc.fontIndex)].font), TRUE);
     }
+    FitCaptions();
 }
 
 void Win32View::OnCommand(int id, int code, HWND from) {
@@ -209,7 +212,7 @@ void Win32View::ReportUserInput(ViewControl& vc, int code) {
             break;
         case ControlKind::TextBox:
             if (code == EN_CHANGE && !settingText_)
-                static_cast<TextBox*>(vc.model)->TextTypedByUser(Narrow(WindowText(vc.hwnd)));
+                static_cast<TextBox*>(vc.model)->TextTypedByUser(Narrow(WindowTextOf(vc.hwnd)));
             else if (code == EN_KILLFOCUS)
                 PostMessageW(hwnd_, kMsgTextLostFocus, static_cast<WPARAM>(index), 0);
             break;

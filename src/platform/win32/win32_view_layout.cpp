@@ -47,6 +47,10 @@ HFONT DialogFont(UINT dpi) { return NamedFont(FontSpec{"MS Shell Dlg", 8, false}
 
 }  // namespace
 
+HFONT Win32View::FontAt(const FontSpec& style, double points) const {
+    return NamedFont(FontSpec{style.face ? style.face : "MS Shell Dlg", points, style.bold}, dpi_);
+}
+
 UINT Win32View::CurrentDpi() const {
     using ForWindow = UINT(WINAPI*)(HWND);
     if (auto forWindow = User32Function<ForWindow>("GetDpiForWindow")) {
