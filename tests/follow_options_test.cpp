@@ -249,5 +249,35 @@ TEST(ProgramPick, AWindowWhoseProgramCannotBeReadAddsNothing) {
     EXPECT_FALSE(pick.Armed());
 }
 
+TEST(ProgramPick, TheOptionsWindowsButtonsListAndStatusLine) {
+    FollowDesk desk;
+    desk.Store("IgnorePrograms", "mstsc.exe");
+    desk.Program("notepad.exe", "Notes", 500, 0, 900, 300);
+    desk.Start();
+    OptionsWindow& window = desk.w().optionsWindow;
+    OptionsControls& oc = window.c;
+    window.Open();
+    oc.AddProgram.Click();
+    EXPECT_TRUE(desk.input().picking);
+    EXPECT_EQ(oc.IgnoreStatus.Caption(), "Click a window to add its program (Esc cancels).");
+    desk.input().Click(600, 100);
+    EXPECT_EQ(oc.IgnoreList.Items(), (std::vector<std::string>{"mstsc.exe", "notepad.exe"}));
+    EXPECT_EQ(oc.IgnoreStatus.Caption(), "Added notepad.exe.");
+
+    oc.IgnoreList.SelectedByUser(0);
+    oc.RemoveProgram.Click();
+    EXPECT_EQ(oc.IgnoreList.Items(), std::vector<std::string>{"notepad.exe"});
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "notepad.exe");
+    oc.IgnoreList.SelectedByUser(-1);
+    oc.RemoveProgram.Click();  // nothing selected: nothing goes
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "notepad.exe");
+
+    // Closed while armed: the next click is the user's again.
+    oc.AddProgram.Click();
+    window.OnClose();
+    EXPECT_FALSE(desk.input().picking);
+    EXPECT_FALSE(desk.w().programPicker.Armed());
+}
+
 }  // namespace
 }  // namespace tav::testing

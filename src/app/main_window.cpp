@@ -27,6 +27,18 @@ void MainWindow::Wire() {
     c.Command9.onClick = [this] { focusSwitch.DisableFocusing(); };
     c.EnableDisable.onClick = [this] { focusSwitch.ToggleFocusing(); };
     c.OptionsItem.onClick = [this] { optionsWindow.Open(); };
+    // The ignore list's two buttons and its status line belong to the pick.
+    OptionsControls& oc = optionsWindow.c;
+    oc.AddProgram.onClick = [this] { programPicker.Arm(); };
+    oc.RemoveProgram.onClick = [this] {
+        const ListChoice& list = optionsWindow.c.IgnoreList;
+        const int row = list.Selected();
+        if (row >= 0 && row < static_cast<int>(list.Items().size()))
+            programPicker.Remove(list.Items()[static_cast<std::size_t>(row)]);
+    };
+    programPicker.onChanged = [this] { optionsWindow.c.IgnoreStatus.SetCaption(programPicker.StatusText()); };
+    // The next click is the user's again once the window has gone.
+    optionsWindow.onClosed = [this] { programPicker.Cancel(); };
     c.Text1.onLostFocus = [this] { focusSwitch.CommitFocusDelay(); };
 
     c.Command20.onClick = [this] { wrapOptions.Enable(); };
