@@ -9,7 +9,10 @@ step "at rest: parked at the bottom-right pixel, as without the option"
 drv move 800 300 + wait 1800 --min 1000 cursor 1023,767
 drv move 700 200 + wait 400 cursor 800,300
 
+# The rest starts away from the spot the restore put the pointer on: after the
+# click Wine may put the pointer back there by itself, which would start the
+# count before the move.
 step "Taskbar Auto Hiden on: 200 pixels above the bottom, as without the option"
 drv click Check5 + wait 1000 check Check5 1
-drv move 800 300 + wait 1800 --min 1000 cursor 1023,568
-drv move 700 200 + wait 400 cursor 800,300
+drv move 820 320 + wait 1800 --min 1000 cursor 1023,568
+drv move 700 200 + wait 400 cursor 820,320
