@@ -86,20 +86,10 @@ bool Win32FollowInput::KeyDown(HeldKey k) {
 }
 
 std::string Win32FollowInput::ProgramOfWindow(WindowHandle w) {
-    DWORD pid = 0;
-    if (!GetWindowThreadProcessId(ToHwnd(w), &pid) || pid == 0) return {};
-    // The limited right is granted for processes of the same user at any
-    // integrity level, elevated ones included (not for protected ones).
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-    if (!process) return {};
-    wchar_t path[MAX_PATH * 4];
-    DWORD size = static_cast<DWORD>(sizeof path / sizeof path[0]);
-    const BOOL read = QueryFullProcessImageNameW(process, 0, path, &size);
-    CloseHandle(process);
-    if (!read || size == 0) return {};
-    std::wstring_view full(path, size);
-    const auto slash = full.find_last_of(L"\\/");
-    return Narrow(slash == std::wstring_view::npos ? full : full.substr(slash + 1));
+    // Room for long paths: the name part is what counts, in any script.
+    wchar_t name[MAX_PATH * 4];
+    const std::size_t length = ExeNameOf(ToHwnd(w), name, static_cast<DWORD>(sizeof name / sizeof name[0]));
+    return Narrow(std::wstring_view(name, length));
 }
 
 bool Win32FollowInput::IsShellWindow(WindowHandle w) {

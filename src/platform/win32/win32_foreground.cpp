@@ -100,20 +100,28 @@ void Win32ForegroundApi::ClassOf(WindowHandle w, ShortName& out) {
     AssignAscii(name, n > 0 ? static_cast<std::size_t>(n) : 0, out);
 }
 
-void Win32ForegroundApi::ProgramOf(WindowHandle w, ShortName& out) {
-    out.size = 0;
+std::size_t ExeNameOf(HWND w, wchar_t* name, DWORD capacity) {
     DWORD pid = 0;
-    if (GetWindowThreadProcessId(ToHwnd(w), &pid) == 0 || pid == 0) return;
+    if (GetWindowThreadProcessId(w, &pid) == 0 || pid == 0) return 0;
+    // The limited right is granted for processes of the same user at any
+    // integrity level, elevated ones included (not for protected ones).
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-    if (!process) return;
-    wchar_t path[MAX_PATH];
-    DWORD size = MAX_PATH;
-    if (QueryFullProcessImageNameW(process, 0, path, &size) && size > 0) {
+    if (!process) return 0;
+    DWORD size = capacity;
+    std::size_t length = 0;
+    if (QueryFullProcessImageNameW(process, 0, name, &size) && size > 0) {
         DWORD start = size;
-        while (start > 0 && path[start - 1] != L'\\' && path[start - 1] != L'/') --start;
-        AssignAscii(path + start, size - start, out);
+        while (start > 0 && name[start - 1] != L'\\' && name[start - 1] != L'/') --start;
+        length = size - start;
+        for (std::size_t i = 0; i < length; ++i) name[i] = name[start + i];
     }
     CloseHandle(process);
+    return length;
+}
+
+void Win32ForegroundApi::ProgramOf(WindowHandle w, ShortName& out) {
+    wchar_t name[MAX_PATH];
+    AssignAscii(name, ExeNameOf(ToHwnd(w), name, MAX_PATH), out);
 }
 
 bool Win32ForegroundApi::ScreenSaverRunning() {

@@ -36,6 +36,11 @@ namespace tav::win32 {
 inline HWND ToHwnd(WindowHandle h) { return reinterpret_cast<HWND>(static_cast<std::intptr_t>(h)); }
 inline WindowHandle FromHwnd(HWND w) { return static_cast<WindowHandle>(reinterpret_cast<std::intptr_t>(w)); }
 
+// The file name part of the exe behind w (QueryFullProcessImageNameW), put
+// at the start of name, which holds capacity characters; its length, 0 when
+// the system will not say.
+std::size_t ExeNameOf(HWND w, wchar_t* name, DWORD capacity);
+
 class Win32ForegroundApi final : public IForegroundApi {
 public:
     bool SetForeground(WindowHandle w) override;
