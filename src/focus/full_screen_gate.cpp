@@ -2,7 +2,8 @@
 
 namespace tav {
 
-bool FullScreenGate::Closed() {
+bool FullScreenGate::Check() {
+    calls_ = 0;
     const long long now = u_.loop.NowMs();
     if (!checked_ || now - checkedAt_ >= kCheckEveryMs || now < checkedAt_) {
         checked_ = true;

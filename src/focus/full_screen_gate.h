@@ -14,16 +14,25 @@ namespace tav {
 class FullScreenGate {
 public:
     static constexpr long long kCheckEveryMs = 1000;
+    // The clock itself is read on every fourth call only: a resting tick
+    // costs a count and a compare, and the answer is at most a second and
+    // three ticks old.
+    static constexpr int kCallsPerClockRead = 4;
     struct Uses {
         IDesktop& desktop;
         IEventLoop& loop;
     };
     explicit FullScreenGate(Uses u) : u_(u) {}
     // True while the program must do nothing.
-    bool Closed();
+    bool Closed() {
+        if (++calls_ < kCallsPerClockRead && checked_) return closed_;
+        return Check();
+    }
 
 private:
+    bool Check();
     Uses u_;
+    int calls_ = 0;
     bool checked_ = false;
     bool closed_ = false;
     long long checkedAt_ = 0;
