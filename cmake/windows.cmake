@@ -6,7 +6,9 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(TAV_WIN32_DEFINES UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601)
 # Small: every function in its own section, so the linker drops what is unused.
-set(TAV_SIZE_FLAGS -ffunction-sections -fdata-sections)
+# The program has one thread (low-level hooks, too, run on it), so a local
+# static needs no lock around its first use.
+set(TAV_SIZE_FLAGS -ffunction-sections -fdata-sections -fno-threadsafe-statics)
 
 target_compile_definitions(tav_core PRIVATE ${TAV_WIN32_DEFINES})
 target_compile_options(tav_core PRIVATE ${TAV_SIZE_FLAGS})

@@ -59,6 +59,14 @@ each_file() {
   done
 }
 
+# The size the program is meant to keep to: 350 KB each, unsigned as built.
+echo "== the exes' size"
+for dir in "${TAV_WIN64_DIR:-$root/build/win64}" "${TAV_WIN32_DIR:-$root/build/win32}"; do
+  size=$(stat -c %s "$dir/tavorin.exe" 2>/dev/null || echo 0)
+  if [ "$size" -gt 0 ] && [ "$size" -le 358400 ]; then echo "ok   $dir/tavorin.exe: $size bytes (at most 358400)"
+  else fail "$dir/tavorin.exe: $size bytes, more than 358400 (350 KB) or missing"; fi
+done
+
 echo "== signed release"
 if package signed TAVORIN_SIGN_PFX="$work/test.pfx" TAVORIN_SIGN_PASSWORD="$password"; then
   grep -q 'NOT signed' signed.log && fail "a signed release says it is unsigned"
