@@ -1,7 +1,5 @@
 #include "app/options.h"
 
-#include <stdexcept>
-
 #include "platform/errors.h"
 
 namespace tav {
@@ -84,15 +82,11 @@ bool Options::Set(Option o, const std::string& text) {
         return false;
     }
     Keep(o, text);
-    for (std::size_t i = 0; i < listenerCount_; ++i) listeners_[i](o);
+    for (auto& listener : listeners_) listener(o);
     return true;
 }
 
-void Options::OnChange(std::function<void(Option)> listener) {
-    // More listeners than places is a mistake of ours, found by the first test run.
-    if (listenerCount_ == kMaxListeners) throw std::length_error("Options: too many listeners");
-    listeners_[listenerCount_++] = std::move(listener);
-}
+void Options::OnChange(std::function<void(Option)> listener) { listeners_.push_back(std::move(listener)); }
 
 void Options::Keep(Option o, const std::string& text) {
     values_[Index(o)] = text;

@@ -75,12 +75,7 @@ private:
     ISettingsStore& store_;
     std::array<std::string, kOptionCount> values_;
     std::array<int, kOptionCount> numbers_{};
-    // A few features listen; a fixed array, since growing a vector of
-    // std::function here makes MinGW-w64 12's link-time optimiser fail
-    // (an internal error in binds_to_current_def_p).
-    static constexpr std::size_t kMaxListeners = 8;
-    std::array<std::function<void(Option)>, kMaxListeners> listeners_;
-    std::size_t listenerCount_ = 0;
+    std::vector<std::function<void(Option)>> listeners_;
 };
 
 }  // namespace tav
