@@ -37,8 +37,13 @@ def main():
     sizes = makeup(sys.argv[1])
     rows = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     total = sum(sizes.values())
-    ours = sum(v for k, v in sizes.items() if k.startswith(("libtav_core.a", "objects.a")))
+    # With link-time optimisation the program's own code comes out of the
+    # compiler's temporary *.ltrans.o files, under a new name at every link.
+    ours = sum(v for k, v in sizes.items()
+               if k.startswith(("libtav_core.a", "objects.a")) or k.endswith(".ltrans.o"))
     for name, size in sizes.most_common(rows):
+        if name.endswith(".ltrans.o"):
+            name = "the program's own code, optimised at link time (" + name + ")"
         print(f"{size:9d}  {name}")
     print(f"{total:9d}  in all ({ours} of them the program's own objects and resources)")
 
