@@ -22,6 +22,10 @@ import sys
 import zlib
 
 SIZES = (256, 64, 48, 40, 32, 24, 20, 16)
+# The two focus pictures are only ever the window's and the tray's icon, for
+# which the program loads 16 to 64 px; Explorer's large views show the
+# program icon. Their 256 px frames were 13 KB of the exe.
+FOCUS_SIZES = SIZES[1:]
 PNG_FROM = 32  # the smallest frame stored as PNG
 
 # The arrow pointer in a unit square, tip at the top left.
@@ -251,10 +255,10 @@ def png_image(rows):
             + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
-def ico(picture):
-    """An .ico file with every frame, largest first."""
+def ico(picture, sizes):
+    """An .ico file with these frames, largest first."""
     blobs = []
-    for size in SIZES:
+    for size in sizes:
         rows = render(size, picture)
         blobs.append((size, png_image(rows) if size >= PNG_FROM else bmp_image(rows)))
     out = struct.pack('<HHH', 0, 1, len(blobs))
@@ -271,10 +275,10 @@ def main(argv):
         return 2
     outdir = argv[1]
     os.makedirs(outdir, exist_ok=True)
-    for name, picture in (('program.ico', 'program'), ('focus_on.ico', 'on'),
-                          ('focus_off.ico', 'off')):
+    for name, picture, sizes in (('program.ico', 'program', SIZES), ('focus_on.ico', 'on', FOCUS_SIZES),
+                                 ('focus_off.ico', 'off', FOCUS_SIZES)):
         with open(os.path.join(outdir, name), 'wb') as f:
-            f.write(ico(picture))
+            f.write(ico(picture, sizes))
     return 0
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the program's .ico files: every frame Windows picks between 100 %
-and 400 % scaling is there once, in 32-bit colour with a real alpha channel
+and 400 % scaling is there once (the focus pictures up to the 64 px the
+program loads for the window and the tray), in 32-bit colour with a real alpha channel
 (256 px as PNG; any other frame as PNG, which Windows Vista and later read at
 every size, or as BMP with its AND mask), the directory agrees
 with the images, and the two tray pictures differ at 16 px.
@@ -13,6 +14,8 @@ import sys
 import zlib
 
 SIZES = {16, 20, 24, 32, 40, 48, 64, 256}
+# The focus pictures are the window's and the tray's icon only (16 to 64 px).
+SIZES_OF = {'program.ico': SIZES, 'focus_on.ico': SIZES - {256}, 'focus_off.ico': SIZES - {256}}
 NAMES = ('program.ico', 'focus_on.ico', 'focus_off.ico')
 
 
@@ -79,7 +82,7 @@ def bmp_alphas(blob, size):
     return blob[40 + 3:40 + xor:4]
 
 
-def check_file(path):
+def check_file(path, sizes):
     data = open(path, 'rb').read()
     reserved, kind, count = struct.unpack('<HHH', data[:6])
     if (reserved, kind) != (0, 1):
@@ -108,8 +111,8 @@ def check_file(path):
             alpha = bmp_alphas(blob, size)
         seen[size] = blob
         alphas[size] = alpha
-    missing = SIZES - set(seen)
-    extra = set(seen) - SIZES
+    missing = sizes - set(seen)
+    extra = set(seen) - sizes
     if missing or extra:
         raise Bad(f'frames missing {sorted(missing)}, unexpected {sorted(extra)}')
     for size, alpha in alphas.items():
@@ -133,7 +136,7 @@ def main(argv):
         for name in NAMES:
             path = f'{folder}/{name}'
             try:
-                frames[name] = check_file(path)
+                frames[name] = check_file(path, SIZES_OF[name])
                 print(f'ok   {path}: {len(frames[name])} frames, 32-bit with alpha')
             except (Bad, OSError, struct.error, zlib.error) as e:
                 print(f'FAIL {path}: {e}')
