@@ -23,6 +23,18 @@ void SeedParking(Desk& desk) {
 
 XYPair Pointer(Desk& desk) { return XY(desk.sys.desktop.Pointer()); }
 
+// With the pointer resting at from: the next park remembers from, and the
+// user's next move puts the pointer back there.
+void ExpectParkAndRestoreTo(Desk& desk, XYPair from) {
+    desk.Advance(1200);
+    EXPECT_EQ(Pointer(desk), XYPair(1023, 767));
+    EXPECT_EQ(desk.w().idleParking.ParkedFrom, std::to_string(from.first) + ", " + std::to_string(from.second));
+    desk.sys.desktop.MovePointer(10, 10);
+    desk.Advance(100);
+    EXPECT_EQ(Pointer(desk), from);
+    EXPECT_TRUE(desk.sys.shell.messages.empty());
+}
+
 // A park that did not happen is not recorded, so the user's next move is not
 // undone by a jump back to where he left the pointer minutes ago; the next
 // try waits a whole delay instead of coming ten times a second.
@@ -54,13 +66,7 @@ TEST(ParkMoves, AParkThatDidNotHappenIsNotRecorded) {
         desk.Advance(100);
         EXPECT_EQ(Pointer(desk), XYPair(700, 600));
         // The next park is recorded from where the pointer rests now.
-        desk.Advance(1100);
-        EXPECT_EQ(Pointer(desk), XYPair(1023, 767));
-        EXPECT_EQ(desk.w().idleParking.ParkedFrom, "700, 600");
-        d.MovePointer(10, 10);
-        desk.Advance(100);
-        EXPECT_EQ(Pointer(desk), XYPair(700, 600));
-        EXPECT_TRUE(desk.sys.shell.messages.empty());
+        ExpectParkAndRestoreTo(desk, {700, 600});
     }
 }
 
@@ -80,13 +86,7 @@ TEST(ParkMoves, ARefusedRestoreLeavesThePointerWhereTheUserHasIt) {
     EXPECT_EQ(desk.w().idleParking.ParkedFrom, "");
     EXPECT_EQ(desk.w().idleParking.IdleTicks, 0);
     d.refuseCursorMove = false;
-    desk.Advance(1200);
-    ASSERT_EQ(Pointer(desk), XYPair(1023, 767));
-    EXPECT_EQ(desk.w().idleParking.ParkedFrom, "900, 700");
-    d.MovePointer(500, 500);
-    desk.Advance(100);
-    EXPECT_EQ(Pointer(desk), XYPair(900, 700));
-    EXPECT_TRUE(desk.sys.shell.messages.empty());
+    ExpectParkAndRestoreTo(desk, {900, 700});
 }
 
 // The screen grows under a parked pointer: once the park spot follows the
