@@ -130,7 +130,7 @@ public:
     std::optional<MonitorArea> clipCursor;
     FakeRules rules{*this};
     ForegroundActivator activator{rules};
-    // Every pointer move the program made, in order (for two-step moves).
+    // Every pointer move the program made, in order (to count them).
     std::vector<Point> moves;
     // The window each request was for (following: the one it chose).
     std::vector<WindowHandle> foregroundRequests;
