@@ -31,6 +31,11 @@ run_tool() {
         sleep 0.2
     done
     cat "$out"
+    # A run that ended badly without saying why (killed by the limit, or a
+    # crash before its last word) still says so.
+    if [[ $rc != 0 ]] && ! grep -q '^FAIL' "$out"; then
+        echo "FAIL $(basename "$exe") ended with exit code $rc and no reason of its own$([[ $rc == 124 ]] && echo ' (the 60 s limit)')"
+    fi
     rm -f "$out"
     return $rc
 }

@@ -87,7 +87,10 @@ bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 // is not, and skips the program's next warp to that spot. The X root is the
 // 1024x768 virtual desktop, so X and Windows coordinates are the same.
 // Wine starts a Unix program without a handle to wait on: the caller watches
-// for the effect instead.
+// for the effect instead. It says so by leaving PROCESS_INFORMATION filled
+// with whatever its own stack held there (Wine 8.0): "handles" that may be
+// ours, such as stdout's. Closing them once closed the driver's output, and
+// every later line of the run went nowhere, so they are never touched.
 bool StartXdotool(const std::wstring& args) {
     static const bool available = GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
     if (!available) return false;
@@ -95,10 +98,7 @@ bool StartXdotool(const std::wstring& args) {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-    if (pi.hThread) CloseHandle(pi.hThread);
-    if (pi.hProcess) CloseHandle(pi.hProcess);
-    return true;
+    return CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != FALSE;
 }
 
 // Once Wine reports the pointer at the spot, SetCursorPos to the same spot

@@ -3,6 +3,9 @@
 // the first failure prints "FAIL <reason>" and ends with exit code 1.
 // "tavorin-e2e windows <window>..." instead runs the other-applications server.
 
+#include <cstdio>
+#include <exception>
+
 #include "driver.h"
 // After <windows.h>, which it needs.
 #include <shellapi.h>
@@ -18,9 +21,20 @@ std::vector<std::string> CommandLineArgs() {
     return args;
 }
 
+// A fault ends the run with its code and place on the output, not silently.
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* info) {
+    char line[96];
+    std::snprintf(line, sizeof line, "FAIL the driver crashed: exception 0x%08lx at %p",
+                  static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),
+                  info->ExceptionRecord->ExceptionAddress);
+    e2e::Print(line);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
 }  // namespace
 
 int main() {
+    SetUnhandledExceptionFilter(ReportCrash);
     // Real pixels, as the program sees them: a DPI-unaware driver would read
     // scaled coordinates of the program's windows and of the pointer at 144 DPI.
     SetProcessDPIAware();
@@ -52,6 +66,12 @@ int main() {
         }
     } catch (const e2e::Failure& f) {
         e2e::Print("FAIL " + f.message);
+        return 1;
+    } catch (const std::exception& e) {
+        e2e::Print(std::string("FAIL the driver's own fault: ") + e.what());
+        return 1;
+    } catch (...) {
+        e2e::Print("FAIL the driver's own fault: an unknown exception");
         return 1;
     }
     return 0;

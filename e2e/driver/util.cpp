@@ -100,7 +100,13 @@ long long NowMs() {
 void Print(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
-    std::fflush(stdout);
+    // A driver whose lines go nowhere looks to its caller like one that
+    // stopped early without a word: say so where it can still be read, and stop.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "FAIL the driver's output is gone (error %lu) at: %s\n", GetLastError(), line.c_str());
+        std::fflush(stderr);
+        ExitProcess(1);
+    }
 }
 
 }  // namespace e2e
