@@ -100,6 +100,34 @@ TEST(FocusWait, AWindowOnlyCrossedDuringTheWaitNeverComesForward) {
     EXPECT_EQ(desk.Target(), right);
 }
 
+// The look after the wait found another window, and by the next tick the
+// pointer is back on the one the wait began for (under Wine a window being
+// arranged, or a pointer position played back, does this for a moment): that
+// window is followed then, not used up by the look that saw something else.
+TEST(FocusWait, AWindowSeenAgainAfterALookElsewhereIsStillFollowed) {
+    // The pointer is off the window for 20 ms; across the cases that moment
+    // falls on every point of the tick period, so one of them covers the look.
+    for (int offset = 0; offset <= 260; offset += 10) {
+        SCOPED_TRACE(offset);
+        FocusDesk desk;
+        WindowHandle left = desk.Add("Left", 0, 0, 300, 300);
+        WindowHandle middle = desk.Add("Middle", 300, 0, 600, 300);
+        desk.Start();
+        desk.Advance(10);
+        desk.Type(desk.c().Text1, "400");
+        desk.PointAt(left);
+        desk.Advance(1000);
+        ASSERT_EQ(desk.d().Foreground(), left);
+        const long long now = desk.sys.loop.Now();
+        desk.PointAt(middle);
+        desk.At(now + offset + 390, [&] { desk.PointAt(left); });
+        desk.At(now + offset + 410, [&] { desk.PointAt(middle); });
+        desk.Advance(3000);
+        EXPECT_EQ(desk.d().Foreground(), middle);
+        EXPECT_EQ(desk.Target(), middle);
+    }
+}
+
 // The parking moves a pointer at rest; the window it rested on during the
 // wait is still the one the user chose, not the one under the park spot.
 TEST(FocusWait, APointerParkedDuringTheWaitCountsAsRestingWhereItWas) {

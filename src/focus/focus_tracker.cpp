@@ -85,7 +85,13 @@ bool FocusTracker::StillOver(WindowHandle& under, WindowHandle top) {
     if (u_.parked.StillAt(pt)) return true;
     const WindowHandle now = d.WindowFromPoint(pt.x, pt.y);
     if (now == under) return true;
-    if (TopOf(now) != top) return false;
+    if (TopOf(now) != top) {
+        // Forgotten, not kept: had the look caught the pointer off the window
+        // for a moment, the window would be used up, and the pointer resting
+        // on it again would never be followed.
+        LastWindowUnderCursor = 0;
+        return false;
+    }
     under = now;
     LastWindowUnderCursor = now;
     return true;
