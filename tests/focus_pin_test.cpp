@@ -74,6 +74,18 @@ TEST_F(PinDesk, ARefusedPinIsAskedOnceUntilTheForegroundChanges) {
     EXPECT_EQ(desk.d().Foreground(), notes);
 }
 
+// Focusing with a 400 ms wait, the pointer resting on first and first in
+// front; returns the moment from which a test moves on.
+long long FollowingWithAWait(FocusDesk& desk, WindowHandle first) {
+    desk.Start();
+    desk.Advance(10);
+    desk.Type(desk.c().Text1, "400");
+    desk.PointAt(first);
+    desk.Advance(1000);
+    EXPECT_EQ(desk.d().Foreground(), first);
+    return desk.sys.loop.Now();
+}
+
 // A glide from one window across a second onto a third, during a 400 ms
 // wait: the pointer is on the second for 300 ms, so a tick sees it, and the
 // window is not brought forward (nor raised), not even for a moment.
@@ -82,13 +94,7 @@ TEST(FocusWait, AWindowOnlyCrossedDuringTheWaitNeverComesForward) {
     WindowHandle left = desk.Add("Left", 0, 0, 300, 300);
     WindowHandle middle = desk.Add("Middle", 300, 0, 600, 300);
     WindowHandle right = desk.Add("Right", 600, 0, 900, 300);
-    desk.Start();
-    desk.Advance(10);
-    desk.Type(desk.c().Text1, "400");
-    desk.PointAt(left);
-    desk.Advance(1000);
-    ASSERT_EQ(desk.d().Foreground(), left);
-    const long long now = desk.sys.loop.Now();
+    const long long now = FollowingWithAWait(desk, left);
     desk.PointAt(middle);
     desk.At(now + 300, [&] { desk.PointAt(right); });
     std::vector<WindowHandle> seen;
@@ -112,13 +118,7 @@ TEST(FocusWait, AWindowSeenAgainAfterALookElsewhereIsStillFollowed) {
         FocusDesk desk;
         WindowHandle left = desk.Add("Left", 0, 0, 300, 300);
         WindowHandle middle = desk.Add("Middle", 300, 0, 600, 300);
-        desk.Start();
-        desk.Advance(10);
-        desk.Type(desk.c().Text1, "400");
-        desk.PointAt(left);
-        desk.Advance(1000);
-        ASSERT_EQ(desk.d().Foreground(), left);
-        const long long now = desk.sys.loop.Now();
+        const long long now = FollowingWithAWait(desk, left);
         desk.PointAt(middle);
         desk.At(now + offset + 390, [&] { desk.PointAt(left); });
         desk.At(now + offset + 410, [&] { desk.PointAt(middle); });
