@@ -64,6 +64,30 @@ TEST_F(HotkeyOptions, UnreadableOrSharedStoredTextsLeaveTheDefaultsAndAreNotRewr
     EXPECT_FALSE(desk.c().TimerWrap.Enabled());
 }
 
+// A key typed in every program is never taken from them: a digit stored by
+// hand (or a REG_DWORD read as its digits), a letter with Shift alone.
+TEST_F(HotkeyOptions, StoredKeysWithoutCtrlAltOrWinAreUnreadableAndMeanTheDefault) {
+    Store("HotkeyFocus", "0");
+    Store("HotkeyTop", "7");
+    Store("HotkeyBack", "Shift+R");
+    Store("HotkeyWrap", "F9");        // a function key may stand alone
+    Store("HotkeyPark", "Shift+F10");
+    Start();
+    EXPECT_EQ(hk().InForce(HotkeyAction::Focus), Combo(kCtrlShift, 'F'));
+    EXPECT_EQ(hk().InForce(HotkeyAction::Top), Combo(kCtrlShift, 'T'));
+    EXPECT_EQ(hk().InForce(HotkeyAction::Back), Combo(kCtrlShift, 'R'));
+    EXPECT_EQ(hk().InForce(HotkeyAction::Wrap), Combo(0, 0x78));
+    EXPECT_EQ(hk().InForce(HotkeyAction::Park), Combo(kModShift, 0x79));
+    for (int key : {'0', '7', 'R'}) {
+        EXPECT_FALSE(Holds(Combo(0, key)));
+        EXPECT_FALSE(Holds(Combo(kModShift, key)));
+    }
+    // Nor can a change while running make one.
+    EXPECT_EQ(hk().Change(HotkeyAction::Unpin, Combo(0, 'Q')), HotkeyState::Unusable);
+    EXPECT_EQ(hk().Change(HotkeyAction::Unpin, Combo(kModShift, 'Q')), HotkeyState::Unusable);
+    EXPECT_EQ(hk().InForce(HotkeyAction::Unpin), Combo(kCtrlShift, 'Q'));
+}
+
 TEST_F(HotkeyOptions, AChangeIsRegisteredFirstThenStoredAndTheOldOneFreed) {
     Start();
     EXPECT_EQ(hk().Change(HotkeyAction::Top, Combo(kCtrlAlt, 'T')), HotkeyState::Ok);

@@ -20,8 +20,17 @@ TEST(HotkeyText, EveryKeyNameRoundTripsWithEveryModifierSet) {
         SCOPED_TRACE(k.name);
         EXPECT_TRUE(keys.insert(k.key).second) << "key listed twice";
         EXPECT_TRUE(names.insert(k.name).second) << "name listed twice";
+        const bool functionKey = k.key >= 0x70 && k.key <= 0x87;
         for (int mods = 0; mods < 16; ++mods) {
             const HotkeyCombo combo{mods, k.key};
+            // Without Ctrl, Alt or Win only a function key is a hotkey.
+            if (!functionKey && (mods & (kModCtrl | kModAlt | kModWin)) == 0) {
+                EXPECT_FALSE(HasHotkeyText(combo));
+                EXPECT_EQ(PrintHotkey(combo), "");
+                EXPECT_FALSE(ParseHotkey(k.name).has_value());
+                EXPECT_FALSE(ParseHotkey(std::string("Shift+") + k.name).has_value());
+                continue;
+            }
             ASSERT_TRUE(HasHotkeyText(combo));
             const std::string text = PrintHotkey(combo);
             EXPECT_EQ(ParseHotkey(text), combo) << text;

@@ -53,6 +53,13 @@ const char* NameOf(int key) {
     return nullptr;
 }
 
+// A global hotkey takes its combination from every program: a key alone or
+// with Shift alone is one that people type, except a function key.
+bool TypedKey(const HotkeyCombo& combo) {
+    const bool functionKey = combo.key >= 0x70 && combo.key <= 0x87;
+    return !functionKey && (combo.modifiers & (kModCtrl | kModAlt | kModWin)) == 0;
+}
+
 }  // namespace
 
 std::span<const KeyName> KeyNames() { return kKeys; }
@@ -71,6 +78,7 @@ std::optional<HotkeyCombo> ParseHotkey(std::string_view text) {
             for (const KeyName& k : kKeys) {
                 if (SameName(part, k.name)) {
                     combo.key = k.key;
+                    if (TypedKey(combo)) return {};
                     return combo;
                 }
             }
@@ -87,7 +95,7 @@ std::optional<HotkeyCombo> ParseHotkey(std::string_view text) {
 
 bool HasHotkeyText(const HotkeyCombo& combo) {
     if ((combo.modifiers & ~kAllModifiers) != 0) return false;
-    return combo.Off() ? combo.modifiers == 0 : NameOf(combo.key) != nullptr;
+    return combo.Off() ? combo.modifiers == 0 : NameOf(combo.key) != nullptr && !TypedKey(combo);
 }
 
 std::string PrintHotkey(const HotkeyCombo& combo) {
