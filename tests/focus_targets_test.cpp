@@ -193,6 +193,19 @@ TEST(FocusTargets, NothingIsTakenFromAnyShellSurfaceInFront) {
         desk.Advance(1000);
         EXPECT_EQ(desk.d().Foreground(), surface) << "nor by a pin";
     }
+    // Windows 7's Start menu and jump lists, and its taskbar previews, by name:
+    // the README promises Windows 7.
+    for (const char* windowClass : {"DV2ControlHost", "TaskListThumbnailWnd"}) {
+        SCOPED_TRACE(windowClass);
+        FocusDesk desk;
+        WindowHandle mail = desk.Add("Mail", 0, 0, 300, 200);
+        WindowHandle start = desk.d().AddShellWindow(windowClass, "explorer.exe", 0, 300, 400, 760);
+        desk.Start();
+        desk.d().SetForeground(start);
+        desk.PointAt(mail);
+        desk.Advance(1000);
+        EXPECT_EQ(desk.d().Foreground(), start);
+    }
     // A window of that class from any other program is an ordinary window.
     FocusDesk desk;
     WindowHandle mail = desk.Add("Mail", 0, 0, 300, 200);

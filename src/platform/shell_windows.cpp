@@ -2,7 +2,10 @@
 
 namespace tav {
 
-// Sources: "Learn" is Microsoft Learn. "Magpie" is Magpie's
+// Sources: "Learn" is Microsoft Learn. "Chromium" is its app list
+// controller for Windows 7 and 8, which finds the taskbar's jump list by
+// this class; "GoToWindow" is that window switcher's list of classes that
+// are no programs' windows. "Magpie" is Magpie's
 // WindowHelper::IsStartMenu and "ClunkyBorders" its list of excluded
 // classes, two open programs that must tell these windows apart too.
 // "Exclusion lists" means the class appears in the shell-window lists of
@@ -10,7 +13,7 @@ namespace tav {
 // a code search; "wintenApps" is that screen-reader add-on's app module for
 // the 24H2 shell host. Microsoft documents none of these class names, so no
 // row is more than what the shells of those versions are known to use.
-const std::array<ShellWindowRow, 17> kShellWindows{{
+const std::array<ShellWindowRow, 19> kShellWindows{{
     {"Progman", nullptr, ShellRole::Desktop, "95 to 11", "Learn, GetShellWindow; ClunkyBorders"},
     {"WorkerW", nullptr, ShellRole::Desktop, "Vista to 11", "ClunkyBorders"},
     {"Shell_TrayWnd", nullptr, ShellRole::Taskbar, "95 to 11", "Learn, Taskbar; ClunkyBorders"},
@@ -31,6 +34,9 @@ const std::array<ShellWindowRow, 17> kShellWindows{{
     {"ForegroundStaging", nullptr, ShellRole::Surface, "10 to 11", "Alt+Tab, a passing window; ClunkyBorders"},
     {"MultitaskingViewFrame", nullptr, ShellRole::Surface, "10", "Task View and the Alt+Tab switcher; exclusion lists"},
     {"TaskSwitcherWnd", nullptr, ShellRole::Surface, "7 to 8.1", "Alt+Tab switcher; exclusion lists"},
+    {"DV2ControlHost", nullptr, ShellRole::Surface, "Vista to 7",
+     "Start menu and the taskbar's jump lists; Chromium, GoToWindow, exclusion lists"},
+    {"TaskListThumbnailWnd", nullptr, ShellRole::Surface, "7 to 11", "taskbar button previews; exclusion lists"},
 }};
 
 bool SameProgram(std::string_view exe, std::string_view lowerName) {

@@ -1,7 +1,8 @@
 // The shell's own top-level windows, known by their window class (and, where
 // a class is shared with other programs, by the program that owns it).
 //
-// On Windows 10 and 11, Start, Search, the notification and quick-settings
+// On Windows 7 the Start menu and the jump lists are one such window too. On
+// Windows 10 and 11, Start, Search, the notification and quick-settings
 // flyouts, the tray overflow, Task View and the Alt+Tab switcher are ordinary
 // windows, not menus: nothing tells a program that one of them is open, and
 // taking the foreground from one closes it. The desktop and the taskbars are
@@ -44,7 +45,7 @@ struct ShellWindowRow {
     const char* source;   // where the class (and program) was read
 };
 
-extern const std::array<ShellWindowRow, 17> kShellWindows;
+extern const std::array<ShellWindowRow, 19> kShellWindows;
 
 // The role of a window with this class. The owning program is asked for only
 // when the class is one that other programs use too (readProgram fills it).
