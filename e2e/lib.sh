@@ -1,6 +1,9 @@
 # Helpers for the scenario scripts (sourced by run.sh before a scenario).
 # A scenario is a plain list of steps; the first step that fails ends it.
-# Given by run.sh: DISPLAY, WINEPREFIX, RESULTS, TAV_DRIVER, TAV_EXE, TAV_EXE32.
+# Given by run.sh: DISPLAY, WINEPREFIX, RESULTS, TAV_DRIVER, TAV_EXE, TAV_EXE32,
+# TAV_DESK (one: Wine's virtual desktop of 1024x768; two: monitors of
+# 1280x1024, the primary, and 1024x768 to its right, tops in line, no
+# virtual desktop; a scenario asks for it with a line "# desk: two monitors").
 set -Eeuo pipefail
 trap 'echo "FAILED at ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"' ERR
 
@@ -14,6 +17,16 @@ SOURCE_LNK="$MENU_PROGRAMS\Tavorin\Tavorin.LNK"
 TRAY_X=1012 TRAY_Y=757
 
 step() { echo "== $*"; }
+
+# start_program <its folder> <its Windows path>: a program started as from
+# Explorer, on the scenario's desk, in the background; its output into app.log.
+start_program() {
+    if [[ ${TAV_DESK:-one} == two ]]; then
+        (cd "$1" && exec wine "$2" >>"$RESULTS/app.log" 2>&1 </dev/null &)
+    else
+        (cd "$1" && exec wine explorer /desktop=tavorin,1024x768 "$2" >>"$RESULTS/app.log" 2>&1 </dev/null &)
+    fi
+}
 
 # run_tool <exe> <args>...: one run of one of our Win32 test programs, which
 # answer with OK/FAIL/VALUE lines; those go to the log.
@@ -68,8 +81,7 @@ start_app() {
     cp "$exe" "$dir/tavorin.exe"
     [[ -f $(dirname "$exe")/tavorin.htm ]] && cp "$(dirname "$exe")/tavorin.htm" "$dir/"
     step "start C:\\$folder\\Tavorin\\tavorin.exe"
-    (cd "$dir" && exec wine explorer /desktop=tavorin,1024x768 "C:\\$folder\\Tavorin\\tavorin.exe" \
-        >>"$RESULTS/app.log" 2>&1 </dev/null &)
+    start_program "$dir" "C:\\$folder\\Tavorin\\tavorin.exe"
     drv wait 30000 window @main exists + move 1000 60
 }
 
@@ -88,7 +100,7 @@ start_portable() {
     mkdir -p "$dir"
     cp "$TAV_EXE" "$dir/tavorin.exe"
     step "start $PORTABLE_EXE_WIN (portable)"
-    (cd "$dir" && exec wine explorer /desktop=tavorin,1024x768 "$PORTABLE_EXE_WIN" >>"$RESULTS/app.log" 2>&1 </dev/null &)
+    start_program "$dir" "$PORTABLE_EXE_WIN"
     drv wait 30000 window @main exists + move 1000 60
     drv wait 15000 window @main visible + wait 5000 text LabelFocus "Auto Focusing is Enabled"
 }

@@ -23,29 +23,59 @@ export LC_ALL=C.UTF-8
 
 say() { echo "[e2e] $*"; }
 
-# Xvfb on the first free display number; another run may take a number at the same time,
-# so a server that does not come up is just a reason to try the next one.
-start_display() {
-    local n pid
+# An X server on the first free display number; another run may take a number
+# at the same time, so a server that does not come up is just a reason to try
+# the next one. start_x <name> <outer display or ""> <server> <args>...
+# records <name>_NUM and <name>_PID in the state file.
+start_x() {
+    local key=$1 outer=$2 n pid
+    shift 2
     for n in $(seq 90 299); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 </dev/null &
+        DISPLAY=$outer setsid "$1" ":$n" "${@:2}" -nolisten tcp >"$WORK/$key.log" 2>&1 </dev/null &
         pid=$!
         for _ in $(seq 1 100); do
             kill -0 "$pid" 2>/dev/null || break
             # Our server must still be alive when the display answers: a run
             # started at the same moment may own the display instead.
             DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$pid" 2>/dev/null && {
-                echo "DISPLAY_NUM=$n" >"$STATE"
-                echo "XVFB_PID=$pid" >>"$STATE"
+                echo "${key}_NUM=$n" >>"$STATE"
+                echo "${key}_PID=$pid" >>"$STATE"
                 return 0
             }
             sleep 0.05
         done
         kill "$pid" 2>/dev/null
     done
-    say "no free X display found"
+    say "no free X display found for $1"
     return 1
+}
+
+# The one-monitor desk: Wine's virtual desktop of 1024x768 on an Xvfb.
+# The two-monitor desk: Xephyr with two screens joined by Xinerama (Wine takes
+# its monitors from Xinerama when it has no virtual desktop), drawn into an
+# Xvfb of its own so that its windows never lie over the first desk's. The
+# larger monitor is the primary, on the left: Xephyr keeps the pointer within
+# the first screen's height, so the other way round the lower part of the
+# larger monitor could not be reached. (Here the pointer can go below the
+# smaller monitor, where Windows would stop it; scenarios never send it there.)
+# -noreset: with no client left, the server would start over and put the
+# pointer back in the middle of the first screen.
+start_displays() {
+    : >"$STATE"
+    start_x XVFB "" Xvfb -screen 0 1280x1024x24 || return 1
+    # shellcheck source=/dev/null
+    source "$STATE"
+    echo "DISPLAY_NUM=$XVFB_NUM" >>"$STATE"
+    if ! command -v Xephyr >/dev/null; then
+        say "no Xephyr (package xserver-xephyr): the two-monitor scenarios cannot run"
+        return 0
+    fi
+    start_x DUAL_HOST "" Xvfb -screen 0 2304x1024x24 -noreset || return 1
+    # shellcheck source=/dev/null
+    source "$STATE"
+    start_x DUAL ":$DUAL_HOST_NUM" Xephyr -screen 1280x1024+0+0 -screen 1024x768+1280+0 +xinerama \
+        -extension RANDR -noreset || return 1
 }
 
 wine_quiet() { "$@" >>"$WORK/wine-setup.log" 2>&1 </dev/null; }
@@ -55,11 +85,11 @@ setup() {
     rm -rf "$WINEPREFIX" "$HOME" "$WORK/results"
     mkdir -p "$HOME" "$WORK/results"
     : >"$WORK/wine-setup.log"
-    start_display || return 1
+    start_displays || return 1
     # shellcheck source=/dev/null
     source "$STATE"
     export DISPLAY=:$DISPLAY_NUM
-    say "display :$DISPLAY_NUM, prefix $WINEPREFIX"
+    say "display :$DISPLAY_NUM${DUAL_NUM:+, two monitors on :$DUAL_NUM}, prefix $WINEPREFIX"
     local t0=$SECONDS
     wine_quiet wineboot -i || { say "wineboot failed, see $WORK/wine-setup.log"; return 1; }
     wine_quiet wineserver -w
@@ -84,7 +114,10 @@ cleanup_quiet() {
     if [[ -f $STATE ]]; then
         # shellcheck source=/dev/null
         source "$STATE"
-        kill "$XVFB_PID" 2>/dev/null && for _ in $(seq 1 50); do kill -0 "$XVFB_PID" 2>/dev/null || break; sleep 0.1; done
+        local pid
+        for pid in ${DUAL_PID:-} ${DUAL_HOST_PID:-} ${XVFB_PID:-}; do
+            kill "$pid" 2>/dev/null && for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        done
         rm -f "$STATE"
     fi
 }
@@ -100,6 +133,26 @@ find_exe() {  # find_exe <build dir> <name>
     find "$1" -maxdepth 3 -name "$2" -type f -print -quit | grep .
 }
 
+# use_desk one|two, while no Wine process runs: whether every program of the
+# prefix joins the virtual desktop "tavorin" (one monitor) or runs on the X
+# display's own monitors (two, from Xinerama). Wine keeps that choice in the
+# user's registry file, read when the next Wine process starts.
+use_desk() {
+    local reg=$WINEPREFIX/user.reg
+    # Wine drops a key that holds no value when it saves, so the key may be gone.
+    awk -v want="$1" '
+        function leave() { if (inside && want == "one") print "\"Desktop\"=\"tavorin\""; inside = 0 }
+        /^\[/ { leave(); print; inside = ($0 ~ /^\[Software\\\\Wine\\\\Explorer\]/); seen = seen || inside; next }
+        inside && /^"Desktop"=/ { next }
+        inside && /^$/ { leave() }
+        { print }
+        END { leave(); if (!seen && want == "one") print "\n[Software\\\\Wine\\\\Explorer]\n\"Desktop\"=\"tavorin\"" }
+        ' "$reg" >"$reg.new" && mv "$reg.new" "$reg"
+}
+
+# The desk a scenario asks for with a line "# desk: two monitors"; one monitor otherwise.
+desk_of() { grep -qx '# desk: two monitors' "$1" && echo two || echo one; }
+
 scenario() {
     local file=$1 name rc=0
     name=$(basename "$file" .sh)
@@ -108,7 +161,12 @@ scenario() {
     [[ -f $STATE ]] || { say "no display: the setup test did not run or failed"; return 1; }
     # shellcheck source=/dev/null
     source "$STATE"
-    export DISPLAY=:$DISPLAY_NUM
+    export TAV_DESK DISPLAY=:$DISPLAY_NUM
+    TAV_DESK=$(desk_of "$file")
+    if [[ $TAV_DESK == two ]]; then
+        [[ -n ${DUAL_NUM:-} ]] || { say "no two-monitor desk: Xephyr (package xserver-xephyr) is missing"; return 1; }
+        DISPLAY=:$DUAL_NUM
+    fi
     export RESULTS=$WORK/results/$name
     rm -rf "$RESULTS"
     mkdir -p "$RESULTS"
@@ -118,6 +176,7 @@ scenario() {
     TAV_EXE32=$(find_exe "${TAV_WIN32_DIR:-}" tavorin.exe) || TAV_EXE32=""
 
     stop_wine
+    use_desk "$TAV_DESK"
     # A rebuild during the run must not pull the driver from under a scenario.
     mkdir -p "$WORK/bin"
     cp "$TAV_DRIVER" "$WORK/bin/tavorin-e2e.exe" && TAV_DRIVER=$WORK/bin/tavorin-e2e.exe
@@ -126,7 +185,7 @@ scenario() {
         >"$RESULTS/log.txt" 2>&1 </dev/null || rc=$?
     [[ $rc == 124 ]] && echo "TIMEOUT after $SCENARIO_TIMEOUT s" >>"$RESULTS/log.txt"
     if [[ $rc != 0 ]]; then
-        import -display ":$DISPLAY_NUM" -window root "$RESULTS/failure.png" >/dev/null 2>&1 </dev/null
+        import -display "$DISPLAY" -window root "$RESULTS/failure.png" >/dev/null 2>&1 </dev/null
         timeout 30 wine "$TAV_DRIVER" dump >"$RESULTS/desktop.txt" 2>/dev/null </dev/null
         echo "X server pointer: $(xdotool getmouselocation 2>&1)" >>"$RESULTS/desktop.txt"
     fi

@@ -11,6 +11,7 @@
 //   fg <title|@main|@msgbox>         the foreground window's title (@msgbox: the program's box)
 //   enabled <title> 0|1              a top-level window takes input (a modal dialog's owner does not)
 //   screen WxH                       the screen metrics, as every program reads them
+//   monitors <l,t,r,b[*] ...>        EnumDisplayMonitors, in its order; * marks the primary
 //   scaled <ctl|@main> <dpi>         placed and sized as the layout table says at that DPI
 //                                    (@main: its client area), relative to the main window's client area
 //   window <title|@main> exists|absent|visible|hidden
@@ -354,6 +355,26 @@ Condition Parse(const Args& a, std::size_t i) {
     } else if (kind == "screen") {
         c.observe = [] {
             return std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN));
+        };
+        c.holds = equals(arg(1));
+    } else if (kind == "monitors") {
+        c.observe = [] {
+            std::string all;
+            EnumDisplayMonitors(
+                nullptr, nullptr,
+                [](HMONITOR m, HDC, LPRECT, LPARAM out) -> BOOL {
+                    MONITORINFO mi{};
+                    mi.cbSize = sizeof mi;
+                    if (!GetMonitorInfoW(m, &mi)) return TRUE;
+                    auto& text = *reinterpret_cast<std::string*>(out);
+                    const RECT& r = mi.rcMonitor;
+                    text += (text.empty() ? "" : " ") + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                            std::to_string(r.right) + "," + std::to_string(r.bottom) +
+                            ((mi.dwFlags & MONITORINFOF_PRIMARY) ? "*" : "");
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&all));
+            return all;
         };
         c.holds = equals(arg(1));
     } else if (kind == "scaled") {
