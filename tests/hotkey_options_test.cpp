@@ -163,5 +163,37 @@ TEST_F(HotkeyOptions, WrapAndParkingHotkeysWorkTheirSwitches) {
     EXPECT_EQ(desk.c().Check2.Value(), 0);
 }
 
+// The instruction lines of the main window: as they always read at the
+// defaults, and naming the combination in force once one is moved or off.
+TEST_F(HotkeyOptions, TheInstructionLinesNameTheHotkeysInForce) {
+    Start();
+    Controls& c = desk.c();
+    EXPECT_EQ(c.Label1_1.Caption(), "*To disable Tavorin, just hit Ctrl-Shift-F and hit Ctrl-Shift-F again to enable it. ");
+    EXPECT_EQ(c.Label1_2.Caption(),
+              "*To make application to Stay on Top then just hit Ctrl-Shift-T while your mouse is over the application. ");
+    EXPECT_EQ(c.Label1_3.Caption(),
+              "*To stop it from Staying on Top just Ctrl-Shift-R again while your mouse is over the application.");
+    EXPECT_EQ(c.Label1_4.Caption(),
+              "*To Force a Window to Stay Active hit Ctrl-Shift-A while your mouse is over the Application. Hit Ctrl-Shift-Q");
+
+    ASSERT_EQ(hk().Change(HotkeyAction::Unpin, {}), HotkeyState::Ok);
+    ASSERT_EQ(hk().Change(HotkeyAction::Focus, Combo(kCtrlShift | kModAlt, 0x74)), HotkeyState::Ok);
+    EXPECT_EQ(c.Label1_1.Caption(), "*To disable Tavorin, just hit Ctrl+Alt+Shift+F5 and hit Ctrl+Alt+Shift+F5 again to enable it. ");
+    EXPECT_EQ(c.Label1_4.Caption(),
+              "*To Force a Window to Stay Active hit Ctrl-Shift-A while your mouse is over the Application. Releasing it has no hotkey.");
+    // A refused change leaves the line as it was.
+    EXPECT_EQ(hk().Change(HotkeyAction::Top, Combo(kCtrlShift, 'A')), HotkeyState::Shared);
+    EXPECT_NE(c.Label1_2.Caption().find("Ctrl-Shift-T"), std::string::npos);
+}
+
+TEST_F(HotkeyOptions, StoredCombinationsAreNamedFromTheStart) {
+    Store("HotkeyTop", "Ctrl+Alt+T");
+    Store("HotkeyBack", "");
+    Start();
+    EXPECT_EQ(desk.c().Label1_2.Caption(),
+              "*To make application to Stay on Top then just hit Ctrl+Alt+T while your mouse is over the application. ");
+    EXPECT_EQ(desk.c().Label1_3.Caption(), "*Ending stay on top has no hotkey: File > Options... gives it one.");
+}
+
 }  // namespace
 }  // namespace tav::testing

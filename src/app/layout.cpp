@@ -14,12 +14,13 @@ constexpr FontSpec kHeadline{"Courier New", 14.25, true};
 constexpr FontSpec kHelpLine{"Courier New", 12, false};
 
 // Frames come before what they contain, so a view can create in table order.
+// Lines 1 to 4 name the hotkeys in force: their texts stand in the texts file.
 constexpr LayoutEntry kLayout[] = {
     {"Label1_0", K::Label, nullptr, "Tavorin automatically sets the focus of an application as your mouse passes over it. ", 360, 120, 9255, 615, kHeadline},
-    {"Label1_1", K::Label, nullptr, "*To disable Tavorin, just hit Ctrl-Shift-F and hit Ctrl-Shift-F again to enable it. ", 360, 840, 9255, 615, kHelpLine},
-    {"Label1_2", K::Label, nullptr, "*To make application to Stay on Top then just hit Ctrl-Shift-T while your mouse is over the application. ", 360, 1440, 9255, 615, kHelpLine},
-    {"Label1_3", K::Label, nullptr, "*To stop it from Staying on Top just Ctrl-Shift-R again while your mouse is over the application.", 360, 2040, 9255, 615, kHelpLine},
-    {"Label1_4", K::Label, nullptr, "*To Force a Window to Stay Active hit Ctrl-Shift-A while your mouse is over the Application. Hit Ctrl-Shift-Q", 360, 2640, 9255, 615, kHelpLine},
+    {"Label1_1", K::Label, nullptr, "", 360, 840, 9255, 615, kHelpLine},
+    {"Label1_2", K::Label, nullptr, "", 360, 1440, 9255, 615, kHelpLine},
+    {"Label1_3", K::Label, nullptr, "", 360, 2040, 9255, 615, kHelpLine},
+    {"Label1_4", K::Label, nullptr, "", 360, 2640, 9255, 615, kHelpLine},
 
     {"Frame1", K::Frame, nullptr, "Focus Menu", 120, 3360, 4935, 1335, kDialog},
     {"ShapeFocus", K::Lamp, "Frame1", "", 120, 240, 495, 375, kDialog},

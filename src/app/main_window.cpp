@@ -73,6 +73,8 @@ void MainWindow::StartUp() {
     });
     // The key source exists from the window's creation on, like a control on it.
     HotkeysTaken = hotkeys.RegisterAll();
+    hotkeyHelp.Show();
+    hotkeys.onChanged = [this] { hotkeyHelp.Show(); };
     RunStartUpSequence();
     if (!HotkeysTaken.empty()) {
         std::string text = texts::kHotkeysTaken;

@@ -9,6 +9,7 @@
 #include "app/about_help.h"
 #include "app/display_watch.h"
 #include "app/error_box.h"
+#include "app/hotkey_help.h"
 #include "app/options.h"
 #include "app/options_window.h"
 #include "app/session_pause.h"
@@ -108,6 +109,7 @@ public:
     Hotkeys hotkeys{{errors, p.hotkeys, p.desktop, focusSwitch, focusTracker, PinnedWindow, options, c.Command20,
                      c.Command10, c.TimerWrap, c.Check2}};
     OptionsWindow optionsWindow{{options, hotkeys, p.host}};
+    HotkeyHelp hotkeyHelp{{hotkeys, c.Label1_1, c.Label1_2, c.Label1_3, c.Label1_4}};
     StartupShortcut startupShortcut{{settings, p.shell, p.files, p.startupApproval, c.Check4}};
     DisplayWatch displayWatch{{errors, wrapOptions, idleParking, c.Check5}};
     SessionPause pause{{{&c.TimerFocus, &c.Timer2, &c.TimerWrap, &c.TimerHide}}};

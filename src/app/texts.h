@@ -40,6 +40,23 @@ inline constexpr const char* kIdleDelayReset = "5";
 inline constexpr const char* kShortcutCopyFailed =
     "Tavorin could not be set to start with Windows: its Start Menu shortcut was not found or could not be copied.\r\n\r\nLooked for: {path}";
 
+// The main window's instruction lines; {key} is the combination in force
+// (the defaults as the lines always wrote them, "Ctrl-Shift-F"). The fourth
+// line is the pin's sentence and the release's.
+inline constexpr const char* kHelpFocus = "*To disable Tavorin, just hit {key} and hit {key} again to enable it. ";
+inline constexpr const char* kHelpTop =
+    "*To make application to Stay on Top then just hit {key} while your mouse is over the application. ";
+inline constexpr const char* kHelpBack =
+    "*To stop it from Staying on Top just {key} again while your mouse is over the application.";
+inline constexpr const char* kHelpPin = "*To Force a Window to Stay Active hit {key} while your mouse is over the Application. ";
+inline constexpr const char* kHelpUnpin = "Hit {key}";
+// The same lines while the action has no hotkey.
+inline constexpr const char* kHelpFocusOff = "*Switching Tavorin off and on has no hotkey: File > Options... gives it one. ";
+inline constexpr const char* kHelpTopOff = "*Making a window stay on top has no hotkey: File > Options... gives it one. ";
+inline constexpr const char* kHelpBackOff = "*Ending stay on top has no hotkey: File > Options... gives it one.";
+inline constexpr const char* kHelpPinOff = "*Keeping a window active has no hotkey: File > Options... gives it one. ";
+inline constexpr const char* kHelpUnpinOff = "Releasing it has no hotkey.";
+
 // {keys} is replaced by the combinations, e.g. "Ctrl+Shift+T, Ctrl+Shift+Q".
 inline constexpr const char* kHotkeysTaken =
     "These hotkeys are already used by another program and will not work in Tavorin: {keys}";

@@ -17,6 +17,8 @@ inline constexpr Colour kGreen{0, 255, 0};
 inline constexpr Colour kRed{255, 0, 0};
 
 struct Controls final : IControlSet {
+    // The instruction lines that name hotkeys (the first line is fixed text).
+    Label Label1_1{"Label1_1"}, Label1_2{"Label1_2"}, Label1_3{"Label1_3"}, Label1_4{"Label1_4"};
     Label LabelFocus{"LabelFocus"};
     Lamp ShapeFocus{"ShapeFocus"};
     Button Command1{"Command1"}, Command9{"Command9"};

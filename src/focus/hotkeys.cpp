@@ -55,6 +55,12 @@ std::string Hotkeys::RegisterAll() {
 }
 
 HotkeyState Hotkeys::Change(HotkeyAction a, HotkeyCombo combo) {
+    const HotkeyState state = Apply(a, combo);
+    if (state == HotkeyState::Ok && onChanged) onChanged();
+    return state;
+}
+
+HotkeyState Hotkeys::Apply(HotkeyAction a, HotkeyCombo combo) {
     const int i = Index(a);
     const Option option = kOptionOf[i];
     if (!HasHotkeyText(combo)) return HotkeyState::Unusable;

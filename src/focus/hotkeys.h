@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/error_box.h"
@@ -58,6 +59,8 @@ public:
     // registered before the old one is given back and stored only once it is
     // in force, so any refusal leaves the old one working.
     HotkeyState Change(HotkeyAction a, HotkeyCombo combo);
+    // Heard after a change took effect.
+    std::function<void()> onChanged;
     HotkeyCombo InForce(HotkeyAction a) const { return inForce_[Index(a)]; }
     // Why the action's stored combination is not in force (Ok when it is).
     HotkeyState StateOf(HotkeyAction a) const { return state_[Index(a)]; }
@@ -65,6 +68,7 @@ public:
 private:
     static int Index(HotkeyAction a) { return static_cast<int>(a); }
     void Run(HotkeyAction a);
+    HotkeyState Apply(HotkeyAction a, HotkeyCombo combo);
 
     Uses u_;
     std::array<HotkeyCombo, kHotkeyActionCount> inForce_{};

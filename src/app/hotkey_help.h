@@ -1,0 +1,33 @@
+// The main window's instruction lines name the hotkeys in force: a user who
+// moved one (or switched it off) reads what to press, not the old default.
+#pragma once
+
+#include <string>
+
+#include "focus/hotkeys.h"
+#include "platform/controls.h"
+
+namespace tav {
+
+// One line's text for the action: the line as it always read while the
+// action has its default combination, the combination in force otherwise,
+// and a line of its own while the action has none.
+std::string HotkeyHelpLine(int line, const Hotkeys& hotkeys);
+
+class HotkeyHelp {
+public:
+    struct Uses {
+        const Hotkeys& hotkeys;
+        Label& Label1_1;
+        Label& Label1_2;
+        Label& Label1_3;
+        Label& Label1_4;
+    };
+    explicit HotkeyHelp(Uses u) : u_(u) {}
+    void Show();
+
+private:
+    Uses u_;
+};
+
+}  // namespace tav
