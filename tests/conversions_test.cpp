@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "platform/controls.h"
 #include "platform/errors.h"
 
@@ -104,6 +110,54 @@ TEST(Conversions, ShortestDecimal) {
     EXPECT_EQ(ShortestDecimal(400), "400");
     EXPECT_EQ(ShortestDecimal(1706.5), "1706.5");
     EXPECT_EQ(ShortestDecimal(100000), "100000");
+    EXPECT_EQ(ShortestDecimal(1e23), "99999999999999991611392");
+    EXPECT_EQ(ShortestDecimal(-0.0), "-0");
+    EXPECT_EQ(ShortestDecimal(0.1), "0.1");
+    EXPECT_EQ(ShortestDecimal(-1706.667), "-1706.667");
+    EXPECT_EQ(ShortestDecimal(9.5), "9.5");
+    EXPECT_EQ(ShortestDecimal(0.3 - 0.1), "0.19999999999999998");
+    EXPECT_EQ(ShortestDecimal(5e-324), "0." + std::string(323, '0') + "5");
+}
+
+// The program's own exact arithmetic against the C library's: the shortest
+// digits that read back (printf rounding to more and more digits, strtod
+// reading them), over doubles of every size with a fraction, and whole ones.
+TEST(Conversions, ShortestDecimalMatchesTheCLibrary) {
+    auto reference = [](double v) {
+        char buf[800];
+        if (v == std::trunc(v)) {
+            std::snprintf(buf, sizeof buf, "%.0f", v);
+            return std::string(buf);
+        }
+        for (int digits = 1; digits <= 17; ++digits) {
+            std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+            if (std::strtod(buf, nullptr) == v) break;
+        }
+        // Written plain, as the program writes it.
+        std::string mantissa, out = buf[0] == '-' ? "-" : "";
+        const char* p = buf + (buf[0] == '-');
+        for (; *p != 'e'; ++p)
+            if (*p != '.') mantissa += *p;
+        while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+        const long e = std::strtol(p + 1, nullptr, 10);
+        if (e >= 0) return out + mantissa.substr(0, e + 1) + "." + mantissa.substr(e + 1);
+        return out + "0." + std::string(static_cast<size_t>(-e - 1), '0') + mantissa;
+    };
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 4000; ++i) {
+        const std::uint64_t bits = next();
+        double v = std::bit_cast<double>(bits);
+        if (!std::isfinite(v)) continue;
+        // Also small numbers with a few decimals, as a density other than 96 DPI gives.
+        if (i % 2) v = static_cast<double>(static_cast<std::int64_t>(bits % 2000000) - 1000000) / 3.0;
+        ASSERT_EQ(ShortestDecimal(v), reference(v)) << "bits " << bits;
+    }
 }
 
 }  // namespace

@@ -59,12 +59,12 @@ each_file() {
   done
 }
 
-# The size the program is meant to keep to: 350 KB each, unsigned as built.
+# The size the program is meant to keep to: 256 KB each, unsigned as built.
 echo "== the exes' size"
 for dir in "${TAV_WIN64_DIR:-$root/build/win64}" "${TAV_WIN32_DIR:-$root/build/win32}"; do
   size=$(stat -c %s "$dir/tavorin.exe" 2>/dev/null || echo 0)
-  if [ "$size" -gt 0 ] && [ "$size" -le 358400 ]; then echo "ok   $dir/tavorin.exe: $size bytes (at most 358400)"
-  else fail "$dir/tavorin.exe: $size bytes, more than 358400 (350 KB) or missing"; fi
+  if [ "$size" -gt 0 ] && [ "$size" -le 262144 ]; then echo "ok   $dir/tavorin.exe: $size bytes (at most 262144)"
+  else fail "$dir/tavorin.exe: $size bytes, more than 262144 (256 KB) or missing"; fi
 done
 
 echo "== signed release"
