@@ -47,6 +47,16 @@ TEST(Options, AStoredTextIsKeptOnlyInItsForm) {
         {Option::HotkeyBack, "", "", 0},
         {Option::HotkeyTop, "Ctrl+Alt+T", "Ctrl+Alt+T", 0},
         {Option::IgnorePrograms, "mstsc.exe;VMConnect.exe", "mstsc.exe;VMConnect.exe", 0},
+        {Option::OnTopOpacity, "60", "60", 60},
+        {Option::OnTopOpacity, "20", "20", 20},
+        {Option::OnTopOpacity, "19", "100", 100},
+        {Option::OnTopOpacity, "101", "100", 100},
+        {Option::OnTopOpacity, "60%", "100", 100},
+        {Option::OnTopOpacity, "0.6", "100", 100},
+        {Option::OnTopOpacity, "", "100", 100},
+        {Option::OnTopSolidUnderPointer, "1", "1", 0},
+        {Option::OnTopSolidUnderPointer, "true", "0", 0},
+        {Option::OnTopPrograms, "calc.exe; vlc.exe", "calc.exe; vlc.exe", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EntryOf(c.option).key) + "=" + c.stored);
@@ -64,10 +74,13 @@ TEST(Options, AStoredTextIsKeptOnlyInItsForm) {
 TEST(Options, AValueThatIsNotTextIsTheDefault) {
     fake::FakeStore store;
     store.SetNonText(kOptionsSection, "HotkeyPin");
+    store.SetNonText(kOptionsSection, "OnTopOpacity");
     store.Set(kOptionsSection, "WrapPush", "120");
     Options options(store);
     options.Load();
     EXPECT_EQ(options.Text(Option::HotkeyPin), "Ctrl+Shift+A");
+    EXPECT_EQ(options.Number(Option::OnTopOpacity), 100);
+    EXPECT_TRUE(store.writes.empty());
     EXPECT_EQ(options.Number(Option::WrapPush), 120);
 }
 

@@ -27,6 +27,8 @@
 //   cursor x,y, cursor~ <regex>      the pointer ("x,y")
 //   key <name> 0|1                   a key is held, as every program reads it (GetAsyncKeyState)
 //   topmost <title> 0|1, above <upper title> <lower title>   WS_EX_TOPMOST, z-order
+//   alpha <title> <0-255|solid>      WS_EX_LAYERED with its alpha (GetLayeredWindowAttributes);
+//                                    solid: not layered
 //   msgbox <text>, msgbox~ <regex>, msgbox-has <text with %VARS%>, nomsgbox
 //   file <path> exists|absent, filetext <path> <text>       paths with %VARS%
 //   bits 32|64                       the main window's process
@@ -154,9 +156,15 @@ std::string FileText(const std::string& path) {
 // The DPI the program laid its window out at, read from its client width
 // (GetDpiForWindow of another process's window reads 96 under Wine).
 UINT WindowDpi(HWND c) {
+    const HWND root = GetAncestor(c, GA_ROOT);
     RECT client{};
-    GetClientRect(GetAncestor(c, GA_ROOT), &client);
-    const int dpi = MulDiv(client.right, 1440, tav::kWindowWidthTwips);
+    GetClientRect(root, &client);
+    // The Options window has a width of its own (its class names its kind).
+    wchar_t cls[64] = {};
+    GetClassNameW(root, cls, 64);
+    const int twips = std::wstring(cls) == L"TavorinOptionsWindow" ? tav::OptionsWindowDescription().widthTwips
+                                                                   : tav::kWindowWidthTwips;
+    const int dpi = MulDiv(client.right, 1440, twips);
     return static_cast<UINT>(dpi > 0 ? (dpi + 4) / 12 * 12 : 96);
 }
 
@@ -388,6 +396,19 @@ Condition Parse(const Args& a, std::size_t i) {
             HWND w = FindTopLevel(title);
             if (!w) return std::string("<no window>");
             return std::string((GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) ? "1" : "0");
+        };
+        c.holds = equals(arg(2));
+        used = 3;
+    } else if (kind == "alpha") {
+        std::string title = Unescape(arg(1));
+        c.observe = [title] {
+            HWND w = FindTopLevel(title);
+            if (!w) return std::string("<no window>");
+            if (!(GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_LAYERED)) return std::string("solid");
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            if (!GetLayeredWindowAttributes(w, nullptr, &alpha, &flags)) return std::string("<layered, no attributes>");
+            return (flags & LWA_ALPHA) ? std::to_string(alpha) : std::string("<no alpha>");
         };
         c.holds = equals(arg(2));
         used = 3;

@@ -29,16 +29,36 @@ void MainWindow::Wire() {
     c.OptionsItem.onClick = [this] { optionsWindow.Open(); };
     // The ignore list's two buttons and its status line belong to the pick.
     OptionsControls& oc = optionsWindow.c;
-    oc.AddProgram.onClick = [this] { programPicker.Arm(); };
-    oc.RemoveProgram.onClick = [this] {
-        const ListChoice& list = optionsWindow.c.IgnoreList;
-        const int row = list.Selected();
-        if (row >= 0 && row < static_cast<int>(list.Items().size()))
-            programPicker.Remove(list.Items()[static_cast<std::size_t>(row)]);
+    // So are those of the programs kept on top; one pick at a time.
+    struct PickedList {
+        ProgramPicker& pick;
+        ProgramPicker& other;
+        Button& add;
+        Button& remove;
+        ListChoice& list;
+        Label& status;
     };
-    programPicker.onChanged = [this] { optionsWindow.c.IgnoreStatus.SetCaption(programPicker.StatusText()); };
+    for (const PickedList& l : {PickedList{programPicker, onTopPicker, oc.AddProgram, oc.RemoveProgram, oc.IgnoreList,
+                                           oc.IgnoreStatus},
+                                PickedList{onTopPicker, programPicker, oc.AddOnTopProgram, oc.RemoveOnTopProgram,
+                                           oc.OnTopList, oc.OnTopStatus}}) {
+        l.add.onClick = [l] {
+            l.other.Cancel();
+            l.pick.Arm();
+        };
+        l.remove.onClick = [l] {
+            const int row = l.list.Selected();
+            if (row >= 0 && row < static_cast<int>(l.list.Items().size()))
+                l.pick.Remove(l.list.Items()[static_cast<std::size_t>(row)]);
+        };
+        l.pick.onChanged = [l] { l.status.SetCaption(l.pick.StatusText()); };
+    }
     // The next click is the user's again once the window has gone.
-    optionsWindow.onClosed = [this] { programPicker.Cancel(); };
+    optionsWindow.onClosed = [this] {
+        programPicker.Cancel();
+        onTopPicker.Cancel();
+    };
+    focusTracker.onPointerOnto = [this](WindowHandle top) { onTop.PointerOnto(top); };
     c.Text1.onLostFocus = [this] { focusSwitch.CommitFocusDelay(); };
 
     c.Command20.onClick = [this] { wrapOptions.Enable(); };
@@ -68,8 +88,11 @@ void MainWindow::Wire() {
 void MainWindow::StartUp() {
     options.Load();
     mouseFollowsFocus.Apply();
+    onTop.Apply();
     options.OnChange([this](Option o) {
         if (o == Option::MouseFollowsFocus) mouseFollowsFocus.Apply();
+        if (o == Option::OnTopOpacity || o == Option::OnTopSolidUnderPointer || o == Option::OnTopPrograms)
+            onTop.Apply();
     });
     // The key source exists from the window's creation on, like a control on it.
     HotkeysTaken = hotkeys.RegisterAll();
@@ -132,6 +155,8 @@ void MainWindow::MinimizeCommand() {
 void MainWindow::ExitCommand() {
     Guard([&](int& step) {
         step = 1;
+        // Not left see-through after we have gone.
+        onTop.TakeBackAll();
         tray.RemoveIconTray();
         step = 2;
         p.host.EndProgram();

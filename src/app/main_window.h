@@ -22,6 +22,7 @@
 #include "focus/follow_options.h"
 #include "focus/hotkeys.h"
 #include "focus/mouse_follows_focus.h"
+#include "focus/on_top.h"
 #include "focus/program_picker.h"
 #include "idle/idle_parking.h"
 #include "platform/follow_input.h"
@@ -56,8 +57,16 @@ public:
     void OnForegroundChanged(WindowHandle w, bool ours) override { mouseFollowsFocus.ForegroundChanged(w, ours); }
     void OnKeyPressed() override { mouseFollowsFocus.KeyPressed(); }
     void OnMouseButtonPressed() override { mouseFollowsFocus.ButtonPressed(); }
-    void OnPickClick(Point at) override { programPicker.Picked(at); }
-    void OnPickCancelled() override { programPicker.Cancel(); }
+    // Only the armed one of the two picks takes it.
+    void OnPickClick(Point at) override {
+        programPicker.Picked(at);
+        onTopPicker.Picked(at);
+    }
+    void OnPickCancelled() override {
+        programPicker.Cancel();
+        onTopPicker.Cancel();
+    }
+    void OnWindowShown(WindowHandle w) override { onTop.Shown(w); }
     void OnMouseMotion(int dx, int dy, bool relative) override { wrapEngine.MouseMotion(dx, dy, relative); }
 
     // Commands.
@@ -98,6 +107,8 @@ public:
         {errors, p.desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter}};
     MouseFollowsFocus mouseFollowsFocus{{options, p.desktop, p.follow, parkedPointer_}};
     ProgramPicker programPicker{{options, p.desktop, p.follow}};
+    OnTopWindows onTop{{options, p.desktop, p.follow}};
+    ProgramPicker onTopPicker{{options, p.desktop, p.follow, Option::OnTopPrograms}};
     FocusSwitch focusSwitch{{errors, settings, p.shell, p.host, p.locale, tray, Icon, c.LabelFocus, c.ShapeFocus,
                              c.TimerFocus, c.Text1, c.Timer2}};
     CursorService cursor{p.desktop};
@@ -107,7 +118,7 @@ public:
     IdleParking idleParking{{errors, settings, p.shell, p.desktop, cursor, parkedPointer_, p.locale, c.Check2, c.Check5,
                              c.Text2, c.TimerHide, options}};
     Hotkeys hotkeys{{errors, p.hotkeys, p.desktop, focusSwitch, focusTracker, PinnedWindow, options, c.Command20,
-                     c.Command10, c.TimerWrap, c.Check2}};
+                     c.Command10, c.TimerWrap, c.Check2, onTop}};
     OptionsWindow optionsWindow{{options, hotkeys, p.host}};
     HotkeyHelp hotkeyHelp{{hotkeys, c.Label1_1, c.Label1_2, c.Label1_3, c.Label1_4}};
     StartupShortcut startupShortcut{{settings, p.shell, p.files, p.startupApproval, c.Check4}};

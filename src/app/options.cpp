@@ -23,6 +23,9 @@ constexpr OptionEntry kOptions[] = {
     {O::WrapPush, "WrapPush", "0", F::Number, 0, 400},
     {O::WrapSkipTaskbar, "WrapSkipTaskbar", "0", F::Flag},
     {O::ParkOnPointerMonitor, "ParkOnPointerMonitor", "0", F::Flag},
+    {O::OnTopOpacity, "OnTopOpacity", "100", F::Number, 20, 100},
+    {O::OnTopSolidUnderPointer, "OnTopSolidUnderPointer", "0", F::Flag},
+    {O::OnTopPrograms, "OnTopPrograms", "", F::Text},
 };
 static_assert(std::size(kOptions) == kOptionCount);
 

@@ -29,8 +29,11 @@ enum class Option {
     WrapPush,
     WrapSkipTaskbar,
     ParkOnPointerMonitor,
+    OnTopOpacity,
+    OnTopSolidUnderPointer,
+    OnTopPrograms,
 };
-inline constexpr int kOptionCount = static_cast<int>(Option::ParkOnPointerMonitor) + 1;
+inline constexpr int kOptionCount = static_cast<int>(Option::OnTopPrograms) + 1;
 
 // What a stored text must look like to be taken. Hotkey combinations and
 // program lists are free text here; their owners parse them.

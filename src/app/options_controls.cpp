@@ -10,7 +10,8 @@ std::vector<Control*> OptionsControls::All() {
     for (HotkeyRow& row : hotkeys) all.insert(all.end(), {&row.Key, &row.Clear, &row.State});
     all.insert(all.end(), {&SuspendKey, &AcrossMonitors, &MouseFollowsFocus, &IgnoreList, &AddProgram, &RemoveProgram,
                            &IgnoreStatus, &WrapCorner, &WrapPush, &WrapStatus, &WrapSkipTaskbar,
-                           &ParkOnPointerMonitor, &CloseOptions});
+                           &ParkOnPointerMonitor, &OnTopOpacity, &OpacityStatus, &OnTopSolidUnderPointer,
+                           &OnTopList, &AddOnTopProgram, &RemoveOnTopProgram, &OnTopStatus, &CloseOptions});
     return all;
 }
 

@@ -38,6 +38,15 @@ struct OptionsControls final : IControlSet {
     CheckBox WrapSkipTaskbar{"WrapSkipTaskbar"};
     CheckBox ParkOnPointerMonitor{"ParkOnPointerMonitor"};
 
+    // Windows kept on top; the list's buttons and status line as the ignore list's.
+    TextBox OnTopOpacity{"OnTopOpacity", "100"};
+    Label OpacityStatus{"OpacityStatus"};
+    CheckBox OnTopSolidUnderPointer{"OnTopSolidUnderPointer"};
+    ListChoice OnTopList{"OnTopList"};
+    Button AddOnTopProgram{"AddOnTopProgram"};
+    Button RemoveOnTopProgram{"RemoveOnTopProgram"};
+    Label OnTopStatus{"OnTopStatus"};
+
     Button CloseOptions{"CloseOptions"};
 
     std::vector<Control*> All();

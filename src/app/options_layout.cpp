@@ -47,12 +47,23 @@ constexpr LayoutEntry kLayout[] = {
     {"WrapSkipTaskbar", K::CheckBox, "FrameWrap", "No wrap at an auto-h&idden taskbar", 120, 1530, 3660, 390, kDialog},
     {"ParkOnPointerMonitor", K::CheckBox, "FrameWrap", "Park on the pointer's m&onitor", 120, 1980, 3660, 390, kDialog},
 
-    {"CloseOptions", K::Button, nullptr, "C&lose", 7680, 5820, 1320, 375, kDialog},
+    {"FrameOnTop", K::Frame, nullptr, "Windows on top", 9120, 120, 4800, 3690, kDialog},
+    {"LabelOpacity", K::FieldLabel, "FrameOnTop", "Fa&de them to (percent, 20-100):", 120, 315, 3360, 255, kDialog},
+    {"OnTopOpacity", K::TextBox, "FrameOnTop", "100", 3600, 270, 660, 300, kDialog},
+    {"OpacityStatus", K::Label, "FrameOnTop", "", 120, 660, 4560, 420, kDialog},
+    {"OnTopSolidUnderPointer", K::CheckBox, "FrameOnTop", "Opa&que while the pointer is on them", 120, 1110, 4560, 255, kDialog},
+    {"LabelOnTop", K::FieldLabel, "FrameOnTop", "Keep these pro&grams on top as they appear:", 120, 1440, 4560, 255, kDialog},
+    {"OnTopList", K::ListBox, "FrameOnTop", "", 120, 1710, 4560, 960, kDialog},
+    {"AddOnTopProgram", K::Button, "FrameOnTop", "Add the program under the pointer", 120, 2760, 3360, 330, kDialog},
+    {"RemoveOnTopProgram", K::Button, "FrameOnTop", "Remo&ve", 3600, 2760, 1080, 330, kDialog},
+    {"OnTopStatus", K::Label, "FrameOnTop", "", 120, 3180, 4560, 420, kDialog},
+
+    {"CloseOptions", K::Button, nullptr, "C&lose", 12600, 5820, 1320, 375, kDialog},
 };
 
 #undef TAV_HOTKEY_ROW
 
-constexpr int kWidthTwips = 9120;
+constexpr int kWidthTwips = 14040;
 constexpr int kHeightTwips = 6780;
 
 }  // namespace

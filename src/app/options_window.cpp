@@ -16,16 +16,19 @@ constexpr FlagBox kFlags[] = {
     {&OptionsControls::MouseFollowsFocus, Option::MouseFollowsFocus},
     {&OptionsControls::WrapSkipTaskbar, Option::WrapSkipTaskbar},
     {&OptionsControls::ParkOnPointerMonitor, Option::ParkOnPointerMonitor},
+    {&OptionsControls::OnTopSolidUnderPointer, Option::OnTopSolidUnderPointer},
 };
 
 struct NumberBox {
     TextBox OptionsControls::*box;
     Option option;
     const char* range;
+    Label OptionsControls::*status;  // where a refusal is told
 };
 constexpr NumberBox kNumbers[] = {
-    {&OptionsControls::WrapCorner, Option::WrapCorner, texts::kWrapCornerRange},
-    {&OptionsControls::WrapPush, Option::WrapPush, texts::kWrapPushRange},
+    {&OptionsControls::WrapCorner, Option::WrapCorner, texts::kWrapCornerRange, &OptionsControls::WrapStatus},
+    {&OptionsControls::WrapPush, Option::WrapPush, texts::kWrapPushRange, &OptionsControls::WrapStatus},
+    {&OptionsControls::OnTopOpacity, Option::OnTopOpacity, texts::kOnTopOpacityRange, &OptionsControls::OpacityStatus},
 };
 
 // The drop-down's rows; the first one stores "".
@@ -86,7 +89,7 @@ void OptionsWindow::Wire() {
 void OptionsWindow::Open() {
     if (!open_) {
         for (const OptionEntry& e : OptionsTable()) Show(e.id);
-        c.WrapStatus.SetCaption("");
+        for (const NumberBox& n : kNumbers) (c.*n.status).SetCaption("");
         for (HotkeyRow& row : c.hotkeys) row.State.SetCaption("");
         for (int row = 0; row < kHotkeyActionCount; ++row) ShowHotkeyRow(row);
     }
@@ -117,6 +120,7 @@ void OptionsWindow::Show(Option o) {
         c.SuspendKey.SetSelected(index);
     }
     if (o == Option::IgnorePrograms) c.IgnoreList.SetItems(ProgramsOf(text));
+    if (o == Option::OnTopPrograms) c.OnTopList.SetItems(ProgramsOf(text));
     showing_ = false;
 }
 
@@ -156,10 +160,11 @@ void OptionsWindow::CommitNumber(TextBox& box) {
     for (const NumberBox& n : kNumbers) {
         if (&(c.*n.box) != &box) continue;
         if (box.Text() == u_.options.Text(n.option)) return;
+        Label& status = c.*n.status;
         if (u_.options.Set(n.option, box.Text())) {
-            c.WrapStatus.SetCaption("");
+            status.SetCaption("");
         } else {
-            c.WrapStatus.SetCaption(IsValidOptionText(n.option, box.Text()) ? texts::kOptionNotStored : n.range);
+            status.SetCaption(IsValidOptionText(n.option, box.Text()) ? texts::kOptionNotStored : n.range);
             box.SetText(u_.options.Text(n.option));
         }
     }

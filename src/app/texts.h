@@ -70,7 +70,8 @@ inline constexpr const char* kOptionNotStored = "Could not be stored";
 inline constexpr const char* kSuspendKeyNone = "None";
 inline constexpr const char* kWrapCornerRange = "The corner zone takes a number of pixels from 0 to 200.";
 inline constexpr const char* kWrapPushRange = "The push takes a number of pixels from 0 to 400.";
-// The ignore list's status line; {program} is the program's file name.
+inline constexpr const char* kOnTopOpacityRange = "The opacity takes a percentage from 20 to 100.";
+// The status line of a list of programs (never followed, kept on top); {program} is the program's file name.
 inline constexpr const char* kPickArmed = "Click a window to add its program (Esc cancels).";
 inline constexpr const char* kPickAdded = "Added {program}.";
 inline constexpr const char* kPickListed = "{program} is in the list already.";

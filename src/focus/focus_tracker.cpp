@@ -100,6 +100,7 @@ bool FocusTracker::StillOver(WindowHandle& under, WindowHandle top) {
 void FocusTracker::Follow(WindowHandle under) {
     IDesktop& d = u_.desktop;
     WindowHandle top = TopOf(under);
+    if (onPointerOnto) onPointerOnto(top);
     std::string title;
     try {
         title = d.GetWindowTitle(top, kTitleBuffer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/error_box.h"
@@ -26,6 +27,10 @@ public:
     explicit FocusTracker(Uses u) : u_(u) {}
     void Tick();       // TimerFocus
     void YieldTick();  // Timer2
+
+    // The top-level window under the pointer, each time another window is
+    // found there (for the windows kept on top that turn solid under it).
+    std::function<void(WindowHandle)> onPointerOnto;
 
     WindowHandle LastWindowUnderCursor = 0;
     WindowHandle HotkeyTarget = 0;

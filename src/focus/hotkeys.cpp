@@ -119,10 +119,12 @@ void Hotkeys::Run(HotkeyAction a) {
                 break;
             case HotkeyAction::Top:
                 u_.desktop.MakeTopmost(tracker.HotkeyTarget);
+                u_.onTop.MadeTopmost(tracker.HotkeyTarget);
                 break;
             case HotkeyAction::Back:
                 // To the bottom, not merely out of the topmost band.
                 u_.desktop.SendToBack(tracker.HotkeyTarget);
+                u_.onTop.SentBack(tracker.HotkeyTarget);
                 break;
             case HotkeyAction::Pin:
                 u_.PinnedWindow = DecimalText(tracker.HotkeyTarget);

@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "focus/focus_switch.h"
 #include "focus/focus_tracker.h"
+#include "focus/on_top.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 
@@ -46,6 +47,7 @@ public:
         Button& Command10;
         const Timer& TimerWrap;
         CheckBox& Check2;
+        OnTopWindows& onTop;  // how a window on top is drawn
     };
     explicit Hotkeys(Uses u) : u_(u) {}
     // Registers each action's stored combination (an unreadable one counts as

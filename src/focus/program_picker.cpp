@@ -33,21 +33,21 @@ void ProgramPicker::Picked(Point p) {
         w = up;
     }
     lastPicked_ = w == 0 ? std::string() : u_.input.ProgramOfWindow(w);
-    const std::string& list = u_.options.Text(Option::IgnorePrograms);
+    const std::string& list = u_.options.Text(u_.list);
     if (lastPicked_.empty())
         outcome_ = Outcome::Unreadable;
     else if (ListNames(list, lastPicked_))
         outcome_ = Outcome::Listed;
     else
-        outcome_ = u_.options.Set(Option::IgnorePrograms, ListWith(list, lastPicked_)) ? Outcome::Added
+        outcome_ = u_.options.Set(u_.list, ListWith(list, lastPicked_)) ? Outcome::Added
                                                                                          : Outcome::NotStored;
     Changed();
 }
 
 bool ProgramPicker::Remove(const std::string& program) {
-    const std::string& list = u_.options.Text(Option::IgnorePrograms);
+    const std::string& list = u_.options.Text(u_.list);
     if (!ListNames(list, program)) return false;
-    const bool stored = u_.options.Set(Option::IgnorePrograms, ListWithout(list, program));
+    const bool stored = u_.options.Set(u_.list, ListWithout(list, program));
     outcome_ = stored ? Outcome::None : Outcome::NotStored;
     Changed();
     return stored;

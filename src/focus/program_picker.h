@@ -1,6 +1,7 @@
-// The ignore list's two buttons: "Add the program under the pointer" arms a
-// pick, and the next click anywhere names the program of the window under
-// it (Esc gives up); the remove button takes one program off the list.
+// The two buttons of a list of programs (the ignore list, the programs kept
+// on top): "Add the program under the pointer" arms a pick, and the next
+// click anywhere names the program of the window under it (Esc gives up);
+// the remove button takes one program off the list.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@ public:
         Options& options;
         IDesktop& desktop;
         IFollowInput& input;
+        Option list = Option::IgnorePrograms;
     };
     explicit ProgramPicker(Uses u) : u_(u) {}
     ProgramPicker(const ProgramPicker&) = delete;
@@ -36,7 +38,7 @@ public:
     std::function<void()> onChanged;
     // The program the last pick named, empty when it could not be read.
     const std::string& LastPicked() const { return lastPicked_; }
-    // The ignore list's status line: the prompt while armed, then what the
+    // The list's status line: the prompt while armed, then what the
     // pick did (empty after Esc, a removal, or before any pick).
     std::string StatusText() const;
 

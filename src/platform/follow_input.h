@@ -41,6 +41,10 @@ public:
     // OnMouseButtonPressed. Off by default: nothing is watched unless a
     // choice needs it.
     virtual void WatchInput(bool on) = 0;
+    // While on, every window of another program that appears comes as
+    // OnWindowShown: as it is shown, or for one with a title bar as soon as
+    // it is made (windows inside windows never come). Off by default.
+    virtual void WatchShownWindows(bool on) = 0;
     // Until EndPick, the next primary button press anywhere comes as
     // OnPickClick with the point, and is kept from the window under it; Esc
     // comes as OnPickCancelled.

@@ -83,6 +83,13 @@ public:
     virtual void MakeTopmost(WindowHandle w) = 0;
     // Out of the topmost band and behind every other window, not activated.
     virtual void SendToBack(WindowHandle w) = 0;
+    // The layered style, which draws a window see-through. IsLayered: it has
+    // it now (its own program may have set it). SetAlpha gives it the style
+    // and draws it at alpha, 0 (clear) to 255 (solid); ClearAlpha takes the
+    // style off again. A window that does not answer is left as it is.
+    virtual bool IsLayered(WindowHandle w) = 0;
+    virtual void SetAlpha(WindowHandle w, int alpha) = 0;
+    virtual void ClearAlpha(WindowHandle w) = 0;
     // The primary screen as it is now.
     virtual ScreenMetrics PrimaryScreen() = 0;
     // Every monitor as it is now, the primary one among them.

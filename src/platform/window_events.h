@@ -50,6 +50,8 @@ public:
     virtual void OnForegroundChanged(WindowHandle, bool /*ours*/) {}
     virtual void OnKeyPressed() {}
     virtual void OnMouseButtonPressed() {}
+    // While IFollowInput watches shown windows: w was shown.
+    virtual void OnWindowShown(WindowHandle /*w*/) {}
     // While IFollowInput picks: the click that names a window, or Esc.
     virtual void OnPickClick(Point) {}
     virtual void OnPickCancelled() {}

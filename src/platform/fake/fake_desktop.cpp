@@ -200,6 +200,27 @@ void FakeDesktop::MakeTopmost(WindowHandle w) { PlaceTopmost(rules, w); }
 
 void FakeDesktop::SendToBack(WindowHandle w) { PlaceAtBottom(rules, w); }
 
+bool FakeDesktop::IsLayered(WindowHandle w) {
+    const FakeWindow* fw = Find(w);
+    return fw && fw->alive && fw->layered;
+}
+
+void FakeDesktop::SetAlpha(WindowHandle w, int alpha) {
+    FakeWindow* fw = Find(w);
+    if (!fw || !fw->alive || rules.IsHung(w)) return;
+    if (!fw->layered || fw->alpha != alpha) ++alphaChanges;
+    fw->layered = true;
+    fw->alpha = alpha;
+}
+
+void FakeDesktop::ClearAlpha(WindowHandle w) {
+    FakeWindow* fw = Find(w);
+    if (!fw || !fw->alive || rules.IsHung(w)) return;
+    if (fw->layered) ++alphaChanges;
+    fw->layered = false;
+    fw->alpha = 255;
+}
+
 void FakeDesktop::RaiseTopmost(WindowHandle w) {
     windows_.at(w).topmost = true;
     std::erase(zorder_, w);

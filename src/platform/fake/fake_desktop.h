@@ -36,6 +36,8 @@ struct FakeWindow {
     WindowHandle lastActivePopup = 0;  // of a window that owns pop-ups
     ThreadId thread = 0;               // 0: its parent's, or another program's
     int flashes = 0;                   // of its taskbar button
+    bool layered = false;              // WS_EX_LAYERED
+    int alpha = 255;                   // as SetLayeredWindowAttributes left it
 };
 
 class FakeDesktop : public IDesktop {
@@ -148,6 +150,12 @@ public:
     Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
     void MakeTopmost(WindowHandle w) override;
     void SendToBack(WindowHandle w) override;
+    // A window whose thread does not answer keeps its look: the style
+    // change waits on that thread.
+    bool IsLayered(WindowHandle w) override;
+    void SetAlpha(WindowHandle w, int alpha) override;
+    void ClearAlpha(WindowHandle w) override;
+    int alphaChanges = 0;  // SetAlpha and ClearAlpha calls that changed a window
     ScreenMetrics PrimaryScreen() override;
     std::vector<MonitorArea> Monitors() override { return monitors_; }
     // Reads the physical buttons, as GetAsyncKeyState does.

@@ -27,6 +27,7 @@ WindowHandle FakeFollowInput::AddProgramWindow(const std::string& image, const s
     const ThreadId t = d_.rules.AddProgram();
     d_.rules.Assign(w, t);
     d_.rules.Process(d_.rules.Thread(t).process).exe = image;
+    Show(w);
     return w;
 }
 

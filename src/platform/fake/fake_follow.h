@@ -20,6 +20,10 @@ public:
     // Another program of its own process, whose exe is image.
     WindowHandle AddProgramWindow(const std::string& image, const std::string& title, int left, int top, int right,
                                   int bottom);
+    // w is shown (again); AddProgramWindow's windows are shown as they come.
+    void Show(WindowHandle w) {
+        if (watchingShown && events_) events_->OnWindowShown(w);
+    }
     // The user clicks at (x, y) with the primary button.
     void Click(int x, int y);
     // The user presses Esc.
@@ -27,6 +31,7 @@ public:
 
     bool watching = false;
     bool picking = false;
+    bool watchingShown = false;
     int imageQueries = 0;
 
     bool KeyDown(HeldKey k) override { return d_.KeyHeld(k); }
@@ -35,6 +40,7 @@ public:
     WindowHandle ForegroundWindow() override { return d_.Foreground(); }
     bool AreaOf(WindowHandle w, WindowArea& area) override;
     void WatchInput(bool on) override { watching = on; }
+    void WatchShownWindows(bool on) override { watchingShown = on; }
     void BeginPick() override { picking = true; }
     void EndPick() override { picking = false; }
 

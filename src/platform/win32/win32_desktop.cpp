@@ -59,6 +59,31 @@ void Win32Desktop::MakeTopmost(WindowHandle w) { PlaceTopmost(windowPos_, w); }
 
 void Win32Desktop::SendToBack(WindowHandle w) { PlaceAtBottom(windowPos_, w); }
 
+bool Win32Desktop::IsLayered(WindowHandle w) {
+    return (GetWindowLongW(ToHwnd(w), GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+}
+
+// A change of style is sent to the window's thread (WM_STYLECHANGING) and
+// waits for its answer: a window that has stopped answering is left alone.
+void Win32Desktop::SetAlpha(WindowHandle w, int alpha) {
+    const HWND h = ToHwnd(w);
+    if (!IsWindow(h) || IsHungAppWindow(h)) return;
+    const LONG style = GetWindowLongW(h, GWL_EXSTYLE);
+    if (!(style & WS_EX_LAYERED)) SetWindowLongW(h, GWL_EXSTYLE, style | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(h, 0, static_cast<BYTE>(alpha), LWA_ALPHA);
+}
+
+// "Layered Windows": to make the window opaque again, remove WS_EX_LAYERED
+// and ask it to repaint.
+void Win32Desktop::ClearAlpha(WindowHandle w) {
+    const HWND h = ToHwnd(w);
+    if (!IsWindow(h) || IsHungAppWindow(h)) return;
+    const LONG style = GetWindowLongW(h, GWL_EXSTYLE);
+    if (!(style & WS_EX_LAYERED)) return;
+    SetWindowLongW(h, GWL_EXSTYLE, style & ~WS_EX_LAYERED);
+    RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 // SHQueryUserNotificationState (Windows Vista and later, looked up so that
 // nothing fails to load without it): QUNS_BUSY (2) "a full-screen
 // application is running or Presentation Settings are applied",

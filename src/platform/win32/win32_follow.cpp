@@ -70,6 +70,7 @@ Win32FollowInput::~Win32FollowInput() {
 
 void Win32FollowInput::Stop() {
     WatchInput(false);
+    WatchShownWindows(false);
     picking_ = false;
     releasePending_ = false;
     Unhook();
@@ -130,9 +131,34 @@ void Win32FollowInput::WatchInput(bool on) {
     }
 }
 
+// Other programs' windows only: our own are no business of the lists. A
+// window with a title bar counts from its creation, when it is about to be
+// shown (Wine 8 never reports EVENT_OBJECT_SHOW to an out-of-context hook,
+// only EVENT_OBJECT_CREATE, before the window is visible); any other from
+// when it is shown.
+void Win32FollowInput::WatchShownWindows(bool on) {
+    constexpr DWORD flags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
+    if (on && !shownHook_) {
+        shownHook_ = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW, nullptr, OnWinEvent, 0, 0, flags);
+        createdHook_ = SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_CREATE, nullptr, OnWinEvent, 0, 0, flags);
+    } else if (!on && shownHook_) {
+        UnhookWinEvent(shownHook_);
+        if (createdHook_) UnhookWinEvent(createdHook_);
+        shownHook_ = createdHook_ = nullptr;
+    }
+}
+
 void CALLBACK Win32FollowInput::OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD,
                                            DWORD) {
     if (!g_instance || !hwnd || idObject != OBJID_WINDOW || idChild != CHILDID_SELF) return;
+    if (event == EVENT_OBJECT_SHOW || event == EVENT_OBJECT_CREATE) {
+        // Controls come too; a window inside another is none of ours.
+        const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+        if (style & WS_CHILD) return;
+        if (event == EVENT_OBJECT_CREATE && (style & WS_CAPTION) != WS_CAPTION) return;
+        if (g_instance->events_) g_instance->events_->OnWindowShown(FromHwnd(hwnd));
+        return;
+    }
     if (event == EVENT_SYSTEM_MINIMIZEEND && hwnd != GetForegroundWindow()) return;
     g_instance->ReportForeground(hwnd);
 }

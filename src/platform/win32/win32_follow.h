@@ -50,6 +50,7 @@ public:
     WindowHandle ForegroundWindow() override;
     bool AreaOf(WindowHandle w, WindowArea& area) override;
     void WatchInput(bool on) override;
+    void WatchShownWindows(bool on) override;
     void BeginPick() override;
     void EndPick() override;
 
@@ -67,6 +68,8 @@ private:
     IWindowEvents* events_ = nullptr;
     HWINEVENTHOOK foregroundHook_ = nullptr;
     HWINEVENTHOOK restoreHook_ = nullptr;
+    HWINEVENTHOOK shownHook_ = nullptr;
+    HWINEVENTHOOK createdHook_ = nullptr;
     bool rawKeyboard_ = false;
     bool rawMouse_ = false;
     HHOOK mouseHook_ = nullptr;

@@ -79,6 +79,9 @@ public:
     Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
     void MakeTopmost(WindowHandle w) override;
     void SendToBack(WindowHandle w) override;
+    bool IsLayered(WindowHandle w) override;
+    void SetAlpha(WindowHandle w, int alpha) override;
+    void ClearAlpha(WindowHandle w) override;
     ScreenMetrics PrimaryScreen() override;
     std::vector<MonitorArea> Monitors() override;
     bool MouseButtonDown() override;
