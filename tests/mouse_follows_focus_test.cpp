@@ -47,6 +47,82 @@ TEST(MouseFollowsFocus, AfterAKeyThePointerGoesToTheWindowsMiddleThenBackToWhere
     ExpectAt(desk.At(), 1700, 200);
 }
 
+// "From the keyboard" is a key just before: a program that comes forward
+// long after the last key came by itself, and after the window typed into
+// closed (Alt+F4) or went to the taskbar, the next one is Windows' choice.
+TEST(MouseFollowsFocus, OnlyAChangeWithinASecondOfAKeyOfAWindowStillThere) {
+    enum class Then { Nothing, Close, Minimize, SwitcherCloses };
+    struct Case {
+        const char* name;
+        long long keyBeforeMs;
+        Then then;
+        bool follows;
+    } cases[] = {
+        {"a key 0.2 s before", 200, Then::Nothing, true},
+        {"a key 2 s before", 2000, Then::Nothing, false},
+        {"a key 10 min before", 600000, Then::Nothing, false},
+        {"Alt+F4: the window typed into closed", 200, Then::Close, false},
+        {"Win+Down: it went to the taskbar", 200, Then::Minimize, false},
+        {"Alt+Tab's switcher in front goes as the switch is made", 200, Then::SwitcherCloses, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoScreens desk;
+        WindowHandle switcher = 0;
+        if (c.then == Then::SwitcherCloses) {
+            switcher = desk.d().AddShellWindow("MultitaskingViewFrame", "explorer.exe", 0, 0, 1000, 800);
+            desk.d().PressKey(HeldKey::Alt, true);
+            desk.d().SetForeground(switcher);
+        }
+        desk.d().TypeKey();
+        if (c.then == Then::SwitcherCloses) desk.d().PressKey(HeldKey::Alt, false);
+        desk.Advance(c.keyBeforeMs);
+        if (c.then == Then::Close) desk.d().CloseWindow(desk.left);
+        if (c.then == Then::Minimize) desk.d().Window(desk.left).minimized = true;
+        if (c.then == Then::SwitcherCloses) desk.d().CloseWindow(switcher);
+        desk.d().SetForeground(desk.right);
+        if (c.follows)
+            ExpectAt(desk.At(), 1500, 350);
+        else
+            ExpectAt(desk.At(), 300, 300);
+    }
+    // After Windows' own choice, a window the keyboard brings is followed again.
+    TwoScreens desk;
+    WindowHandle other = desk.Program("other.exe", "Other", 600, 100, 900, 400);
+    desk.d().TypeKey();
+    desk.d().CloseWindow(desk.left);
+    desk.d().SetForeground(other);
+    desk.AltTab(desk.right);
+    ExpectAt(desk.At(), 1500, 350);
+}
+
+// Never onto a point another window covers: another point of the window
+// that none covers, and none at all when every point is covered.
+TEST(MouseFollowsFocus, ThePointerGoesOnlyWhereTheWindowCanBeSeen) {
+    struct Case {
+        const char* name;
+        MonitorArea cover;  // a topmost window over the right one
+        bool moves;
+    } cases[] = {
+        {"its middle covered", {1400, 250, 1600, 450}, true},
+        {"all but a strip along its top covered", {1200, 140, 1800, 600}, true},
+        {"all of it covered", {1150, 50, 1850, 650}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoScreens desk;
+        desk.d().MakeTopmost(desk.Program("tip.exe", "Tip", c.cover.left, c.cover.top, c.cover.right, c.cover.bottom));
+        desk.AltTab(desk.right);
+        const Point at = desk.At();
+        if (!c.moves) {
+            ExpectAt(at, 300, 300);
+            continue;
+        }
+        EXPECT_NE(at.x, 300);
+        EXPECT_EQ(desk.d().RootOf(desk.d().WindowFromPoint(at.x, at.y)), desk.right) << at.x << "," << at.y;
+    }
+}
+
 TEST(MouseFollowsFocus, TheLastPointIsTakenOnlyWhereItLiesOnTheWindow) {
     struct Case {
         const char* name;

@@ -105,7 +105,7 @@ public:
     FullScreenGate fullScreen{{p.desktop, p.loop}};
     FocusTracker focusTracker{
         {errors, p.desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter}};
-    MouseFollowsFocus mouseFollowsFocus{{options, p.desktop, p.follow, parkedPointer_}};
+    MouseFollowsFocus mouseFollowsFocus{{options, p.desktop, p.follow, parkedPointer_, p.loop}};
     ProgramPicker programPicker{{options, p.desktop, p.follow}};
     OnTopWindows onTop{{options, p.desktop, p.follow}};
     ProgramPicker onTopPicker{{options, p.desktop, p.follow, Option::OnTopPrograms}};

@@ -1,10 +1,13 @@
 // Mouse follows focus: when a window on another monitor comes to the
 // foreground by the keyboard (Alt+Tab, Win+number, a launcher), the pointer
 // goes onto it, to where it last was on that monitor when that point lies on
-// the window, else to the window's middle. "By the keyboard" means that no
-// mouse button went down and the pointer did not move since the last key
-// press. Never while a button is held, never for a foreground change the
-// program made itself (following, a pin), never onto the shell's own windows.
+// the window, else to a point of the window that no other window covers.
+// "By the keyboard" means that a key went down or up less than a second
+// before, no mouse button went down and the pointer did not move since, and
+// the window the key went to has not just closed (Windows then picks the next
+// window itself). Never while a button is held, never for a foreground change
+// the program made itself (following, a pin), never onto the shell's own
+// windows.
 #pragma once
 
 #include <vector>
@@ -23,6 +26,7 @@ public:
         IDesktop& desktop;
         IFollowInput& input;
         ParkedPointer& parked;
+        IEventLoop& loop;
     };
     explicit MouseFollowsFocus(Uses u) : u_(u) {}
 
@@ -41,13 +45,21 @@ private:
     void Remember(const std::vector<MonitorArea>& monitors, Point p);
     const Point* RememberedOn(const MonitorArea& m) const;
     bool LiesOn(Point p, WindowHandle w);
-    Point TargetOn(WindowHandle w, const WindowArea& area, const MonitorArea& m);
+    void SeeInFront(WindowHandle w);
+    bool FromTheKeyboard(WindowHandle w, Point p);
+    bool TargetOn(WindowHandle w, const WindowArea& area, const MonitorArea& m, Point& target);
 
     Uses u_;
     bool watching_ = false;
     bool keySeen_ = false;
     bool buttonSinceKey_ = false;
+    long long keyAt_ = 0;
     Point keyPoint_{};
+    // The window in front before the change, as last seen (at a key press or
+    // a change): once it has closed, the next foreground change is Windows'
+    // choice, not the user's.
+    WindowHandle front_ = 0;
+    bool frontIsShell_ = false;
     // Each monitor's last pointer point, known by its rectangle, so that a
     // changed layout forgets on its own. In memory only.
     std::vector<Remembered> points_;

@@ -15,6 +15,11 @@ namespace tav {
 // left/right pair counts.
 enum class HeldKey { Ctrl, Alt, Shift, Win };
 
+// A foreground change within this long after a key went down or up came
+// from the keyboard. A backend that listens to the mouse's buttons only
+// around key presses listens at least this long after each.
+inline constexpr long long kKeyboardSwitchMs = 1000;
+
 // A window's rectangle in screen pixels; right and bottom lie just outside.
 struct WindowArea {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -34,11 +39,11 @@ public:
     virtual bool IsShellWindow(WindowHandle w) = 0;
     // The window that has the keyboard now; 0 when none has.
     virtual WindowHandle ForegroundWindow() = 0;
-    // false when w is gone.
+    // false when w is gone, hidden or minimized (it lies on no monitor then).
     virtual bool AreaOf(WindowHandle w, WindowArea& area) = 0;
     // While on, every foreground change comes as OnForegroundChanged, every
-    // key press as OnKeyPressed and every mouse button press as
-    // OnMouseButtonPressed. Off by default: nothing is watched unless a
+    // key that goes down or up as OnKeyPressed, and the mouse button presses
+    // of at least kKeyboardSwitchMs after each as OnMouseButtonPressed. Off by default: nothing is watched unless a
     // choice needs it.
     virtual void WatchInput(bool on) = 0;
     // While on, every window of another program that appears comes as

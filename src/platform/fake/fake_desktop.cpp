@@ -30,7 +30,8 @@ void FakeDesktop::PressButton(Button b, bool down) {
 void FakeDesktop::PressKey(HeldKey k, bool down) {
     rules.UserInput();
     if (!down) {
-        keysHeld_.erase(k);
+        // A key let go is input too (Alt+Tab's choice is made on Alt's release).
+        if (keysHeld_.erase(k) && onKeyPress) onKeyPress();
         return;
     }
     // Held keys repeat, but only the first press is a press.

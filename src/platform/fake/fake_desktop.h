@@ -64,7 +64,7 @@ public:
     bool KeyHeld(HeldKey k) const { return keysHeld_.contains(k); }
     // For whoever watches the input, as Windows' event hooks and raw input
     // report it: the foreground changed (ours: at the program's request), a
-    // key or a mouse button went down.
+    // key went down or up, a mouse button went down.
     std::function<void(WindowHandle, bool ours)> onForeground;
     std::function<void()> onKeyPress;
     std::function<void(Point)> onButtonPress;

@@ -70,7 +70,7 @@ bool FakeFollowInput::IsShellWindow(WindowHandle w) {
 
 bool FakeFollowInput::AreaOf(WindowHandle w, WindowArea& area) {
     const FakeWindow* fw = d_.Find(w);
-    if (!fw || !fw->alive) return false;
+    if (!fw || !fw->alive || fw->minimized) return false;
     area = {fw->left, fw->top, fw->right, fw->bottom};
     return true;
 }

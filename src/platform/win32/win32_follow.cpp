@@ -18,9 +18,13 @@ HWND g_requested = nullptr;
 DWORD g_requestedAt = 0;
 constexpr DWORD kOwnChangeWithinMs = 1000;
 
+// A request is answered by one change: the same window brought forward again
+// later, by the user or another program, is theirs.
 bool IsOwnChange(HWND w) {
     if (!g_requested || GetTickCount() - g_requestedAt > kOwnChangeWithinMs) return false;
-    return w == g_requested || GetAncestor(w, GA_ROOTOWNER) == GetAncestor(g_requested, GA_ROOTOWNER);
+    if (w != g_requested && GetAncestor(w, GA_ROOTOWNER) != GetAncestor(g_requested, GA_ROOTOWNER)) return false;
+    g_requested = nullptr;
+    return true;
 }
 
 bool Down(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
@@ -106,25 +110,32 @@ bool Win32FollowInput::AreaOf(WindowHandle w, WindowArea& area) {
     const HWND h = ToHwnd(w);
     // A minimized window stands far off every monitor; it says where it is
     // once restored (the restore is reported as a change of its own).
-    if (!IsWindow(h) || IsIconic(h)) return false;
+    if (!IsWindow(h) || !IsWindowVisible(h) || IsIconic(h)) return false;
     RECT r;
     if (!GetWindowRect(h, &r)) return false;
     area = {r.left, r.top, r.right, r.bottom};
     return true;
 }
 
+// Wine 8 raises EVENT_SYSTEM_FOREGROUND to no out-of-context hook, but it
+// does raise EVENT_OBJECT_FOCUS in the window that takes the keyboard; so
+// does Windows, right after its foreground event. Either one is a look at
+// the foreground, and a window is reported once however many looks find it.
 void Win32FollowInput::WatchInput(bool on) {
     if (on && !foregroundHook_) {
         foregroundHook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, OnWinEvent, 0, 0,
                                           WINEVENT_OUTOFCONTEXT);
         restoreHook_ = SetWinEventHook(EVENT_SYSTEM_MINIMIZEEND, EVENT_SYSTEM_MINIMIZEEND, nullptr, OnWinEvent, 0, 0,
                                        WINEVENT_OUTOFCONTEXT);
+        focusHook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnWinEvent, 0, 0,
+                                     WINEVENT_OUTOFCONTEXT);
+        reported_ = GetForegroundWindow();
         rawKeyboard_ = RegisterRaw(kKeyboardUsage, true, main_);
-        rawMouse_ = WantRawMouse(RawMouseUser::FollowFocus, true, main_);
     } else if (!on && foregroundHook_) {
         UnhookWinEvent(foregroundHook_);
         if (restoreHook_) UnhookWinEvent(restoreHook_);
-        foregroundHook_ = restoreHook_ = nullptr;
+        if (focusHook_) UnhookWinEvent(focusHook_);
+        foregroundHook_ = restoreHook_ = focusHook_ = nullptr;
         if (rawKeyboard_) RegisterRaw(kKeyboardUsage, false, nullptr);
         if (rawMouse_) WantRawMouse(RawMouseUser::FollowFocus, false, nullptr);
         rawKeyboard_ = rawMouse_ = false;
@@ -150,7 +161,15 @@ void Win32FollowInput::WatchShownWindows(bool on) {
 
 void CALLBACK Win32FollowInput::OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD,
                                            DWORD) {
-    if (!g_instance || !hwnd || idObject != OBJID_WINDOW || idChild != CHILDID_SELF) return;
+    if (!g_instance || !hwnd) return;
+    if (event == EVENT_OBJECT_FOCUS) {
+        // Focus moves inside windows all the time (a Tab to the next box):
+        // only a change of the window in front counts.
+        const HWND front = GetForegroundWindow();
+        if (front && front != g_instance->reported_) g_instance->ReportForeground(front);
+        return;
+    }
+    if (idObject != OBJID_WINDOW || idChild != CHILDID_SELF) return;
     if (event == EVENT_OBJECT_SHOW || event == EVENT_OBJECT_CREATE) {
         // Controls come too; a window inside another is none of ours.
         const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
@@ -164,7 +183,13 @@ void CALLBACK Win32FollowInput::OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd
 }
 
 void Win32FollowInput::ReportForeground(HWND w) {
-    if (events_) events_->OnForegroundChanged(FromHwnd(w), IsOwnChange(w));
+    reported_ = w;
+    const bool ours = IsOwnChange(w);
+    // Another change came first: ours went unreported (Wine raises no focus
+    // event for a window whose thread had it focused already), and a later
+    // change to that window is not ours.
+    if (!ours) g_requested = nullptr;
+    if (events_) events_->OnForegroundChanged(FromHwnd(w), ours);
 }
 
 void Win32FollowInput::OnRawInput(LPARAM lParam) {
@@ -175,10 +200,20 @@ void Win32FollowInput::OnRawInput(LPARAM lParam) {
     if (GetRawInputData(reinterpret_cast<HRAWINPUT>(lParam), RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) ==
         static_cast<UINT>(-1))
         return;
+    // The mouse is listened to only in the second after each key: that is
+    // all a keyboard switch of windows asks of it, and a mouse of 1000
+    // reports a second costs as many messages while it moves. The first
+    // report after that second ends the listening.
     if (raw.header.dwType == RIM_TYPEKEYBOARD) {
-        if (!(raw.data.keyboard.Flags & RI_KEY_BREAK)) events_->OnKeyPressed();
+        lastKeyAt_ = GetTickCount();
+        if (!rawMouse_) rawMouse_ = WantRawMouse(RawMouseUser::FollowFocus, true, main_);
+        events_->OnKeyPressed();
     } else if (raw.header.dwType == RIM_TYPEMOUSE) {
         if (raw.data.mouse.usButtonFlags & kAnyButtonDown) events_->OnMouseButtonPressed();
+        if (rawMouse_ && GetTickCount() - lastKeyAt_ > static_cast<DWORD>(kKeyboardSwitchMs)) {
+            WantRawMouse(RawMouseUser::FollowFocus, false, nullptr);
+            rawMouse_ = false;
+        }
     }
 }
 

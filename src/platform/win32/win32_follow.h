@@ -1,7 +1,8 @@
 // The real desktop's side of IFollowInput. Foreground changes come from an
 // out-of-context event hook, which Windows delivers on this very thread while
 // it waits for messages, so nothing here needs a lock. Key and button presses
-// come as raw input to the main window from every program (RIDEV_INPUTSINK);
+// come as raw input to the main window from every program (RIDEV_INPUTSINK),
+// the mouse's only in the second after a key;
 // no low-level hook stands between the user and the desktop, except during
 // the short pick of the ignore list, whose click must not reach the window
 // under it.
@@ -70,6 +71,10 @@ private:
     HWINEVENTHOOK restoreHook_ = nullptr;
     HWINEVENTHOOK shownHook_ = nullptr;
     HWINEVENTHOOK createdHook_ = nullptr;
+    HWINEVENTHOOK focusHook_ = nullptr;
+    // The window last reported in front.
+    HWND reported_ = nullptr;
+    DWORD lastKeyAt_ = 0;
     bool rawKeyboard_ = false;
     bool rawMouse_ = false;
     HHOOK mouseHook_ = nullptr;
