@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "app/conversions.h"
@@ -36,6 +38,8 @@ struct Bench : testing::Machine {
     static constexpr std::pair<const char*, const char*> kForgiving[] = {
         {"WrapCorner", "40"}, {"WrapPush", "100"}, {"WrapSkipTaskbar", "1"}, {"ParkOnPointerMonitor", "1"}};
     bool forgiving = false;
+    // Options of a scenario's own, stored before start-up.
+    std::vector<std::pair<const char*, const char*>> options;
 
     Bench() {
         sys.desktop.SetScreen(1024, 768);
@@ -48,6 +52,7 @@ struct Bench : testing::Machine {
         for (const auto& [key, value] : startup) sys.store.Set("startup", key, value);
         if (forgiving)
             for (const auto& [key, value] : kForgiving) sys.store.Set("options", key, value);
+        for (const auto& [key, value] : options) sys.store.Set("options", key, value);
         sys.store.Set("disabled", "disabled", focusing ? "0" : "1");
         Machine::Start();
         sys.loop.Advance(1000);
@@ -181,6 +186,31 @@ void ParkedOnSecondMonitor(Bench& b, long ticks) {
     }
 }
 
+// The windows kept on top: the editor (under the pointer) made so by the
+// hotkey, see-through, with a program list watched.
+void OnTopFaded(Bench& b, long ticks) {
+    b.options = {{"OnTopOpacity", "60"}, {"OnTopPrograms", "calc.exe"}};
+    b.Start({}, true);
+    b.w().OnHotkey('T', 3);
+    if (b.sys.desktop.Window(b.editor).alpha != 153) {
+        std::fprintf(stderr, "the editor on top is not faded\n");
+        std::exit(1);
+    }
+    b.Detach(ticks);
+}
+// The same, solid under the pointer: every change between the two windows
+// draws the editor anew.
+void OnTopSolid(Bench& b, long ticks) {
+    b.options = {{"OnTopOpacity", "60"}, {"OnTopSolidUnderPointer", "1"}, {"OnTopPrograms", "calc.exe"}};
+    b.Start({}, true);
+    b.w().OnHotkey('T', 3);
+    if (b.sys.desktop.Window(b.editor).alpha != 255 || !b.sys.desktop.Window(b.editor).layered) {
+        std::fprintf(stderr, "the editor on top under the pointer is not solid\n");
+        std::exit(1);
+    }
+    b.Detach(ticks);
+}
+
 void ParkingMoveInside(Bench& b, long i) { b.Pointer(300 + static_cast<int>(i % 2), 300); }
 void UserMovesParkedPointer(Bench& b, long i) { b.Pointer(200 + static_cast<int>(i % 2) * 10, 200); }
 // Back to parked: the restored pointer is seen as one more move, then rests.
@@ -224,6 +254,12 @@ const Scenario kScenarios[] = {
      ParkingWatchingForgiving, Nothing, Nothing, 0, 0},
     {"park-rest-parked-monitor", "parking (TimerHide)", "at rest, parked on a second monitor", kTimerHide,
      ParkedOnSecondMonitor, Nothing, Nothing, 0, 0},
+    {"focus-rest-ontop", "focus (TimerFocus)", "at rest, a window on top faded, a program list", kTimerFocus,
+     OnTopFaded, Nothing, Nothing, 0, 0},
+    {"focus-change-ontop", "focus (TimerFocus)", "on change, a window on top faded", kTimerFocus, OnTopFaded,
+     FocusBetweenWindows, Nothing, 1, 0},
+    {"focus-change-ontop-solid", "focus (TimerFocus)", "on change, faded and solid under the pointer", kTimerFocus,
+     OnTopSolid, FocusBetweenWindows, Nothing, 1, 0},
     // Each round: the restore (measured), then a move back and a park again.
     {"park-restore", "parking (TimerHide)", "on change, parked (restores)", kTimerHide, ParkingParked,
      UserMovesParkedPointer, ParkAgain, 0, 2},

@@ -51,7 +51,7 @@ constexpr LayoutEntry kLayout[] = {
     {"LabelOpacity", K::FieldLabel, "FrameOnTop", "Fa&de them to (percent, 20-100):", 120, 315, 3360, 255, kDialog},
     {"OnTopOpacity", K::TextBox, "FrameOnTop", "100", 3600, 270, 660, 300, kDialog},
     {"OpacityStatus", K::Label, "FrameOnTop", "", 120, 660, 4560, 420, kDialog},
-    {"OnTopSolidUnderPointer", K::CheckBox, "FrameOnTop", "Opa&que while the pointer is on them", 120, 1110, 4560, 255, kDialog},
+    {"OnTopSolidUnderPointer", K::CheckBox, "FrameOnTop", "Opaque while the pointe&r is on them", 120, 1110, 4560, 255, kDialog},
     {"LabelOnTop", K::FieldLabel, "FrameOnTop", "Keep these pro&grams on top as they appear:", 120, 1440, 4560, 255, kDialog},
     {"OnTopList", K::ListBox, "FrameOnTop", "", 120, 1710, 4560, 960, kDialog},
     {"AddOnTopProgram", K::Button, "FrameOnTop", "Add the program under the pointer", 120, 2760, 3360, 330, kDialog},
