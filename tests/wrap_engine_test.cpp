@@ -185,6 +185,29 @@ TEST(WrapEngine, NoWrapWhileAButtonIsHeldWithEitherButtonSwappedOrNot) {
     }
 }
 
+// An elevated window in front hides the buttons from us (UIPI): a drag
+// there cannot be told from a move, so nothing wraps until it goes.
+TEST(WrapEngine, NoWrapWhileTheButtonsCannotBeRead) {
+    for (fake::Integrity level : {fake::Integrity::Medium, fake::Integrity::High}) {
+        SCOPED_TRACE(level == fake::Integrity::High ? "elevated in front" : "ordinary in front");
+        Desk desk;
+        SeedWrap(desk);
+        auto& d = desk.sys.desktop;
+        const WindowHandle front = d.AddWindow("Task Manager", 200, 100, 800, 600);
+        d.rules.Assign(front, d.rules.AddProgram(level));
+        d.SetForeground(front);
+        d.MovePointer(500, 300);
+        desk.Start();
+        Tick(desk);
+        d.MovePointer(0, 300);
+        Tick(desk);
+        if (level == fake::Integrity::High)
+            EXPECT_EQ(XY(d.Pointer()), XYPair(0, 300));
+        else
+            EXPECT_EQ(XY(d.Pointer()), XYPair(1022, 300));
+    }
+}
+
 TEST(WrapEngine, RestingTickTouchesNoHeap) {
     Desk desk;
     SeedWrap(desk);

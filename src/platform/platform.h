@@ -95,7 +95,9 @@ public:
     // Every monitor as it is now, the primary one among them.
     virtual std::vector<MonitorArea> Monitors() = 0;
     // Whether a mouse button is down (dragging, selecting), whichever of the
-    // two is the primary one.
+    // two is the primary one; also true while the system hides the buttons
+    // from this program (a window of higher integrity in front), since a drag
+    // may be under way there.
     virtual bool MouseButtonDown() = 0;
     // A full-screen game (Direct3D), a presentation, or another program
     // running full screen has the display, as the shell reports it.

@@ -158,8 +158,11 @@ public:
     int alphaChanges = 0;  // SetAlpha and ClearAlpha calls that changed a window
     ScreenMetrics PrimaryScreen() override;
     std::vector<MonitorArea> Monitors() override { return monitors_; }
-    // Reads the physical buttons, as GetAsyncKeyState does.
-    bool MouseButtonDown() override { return physicalLeft_ || physicalRight_; }
+    // Reads the physical buttons, as GetAsyncKeyState does, which reads
+    // nothing while UIPI keeps us from the foreground thread: held, then.
+    bool MouseButtonDown() override {
+        return physicalLeft_ || physicalRight_ || (foreground_ != 0 && rules.IsMorePrivileged(foreground_));
+    }
     bool FullScreenProgramInFront() override {
         ++fullScreenQueries;
         return fullScreenProgram;

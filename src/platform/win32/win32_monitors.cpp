@@ -29,10 +29,19 @@ std::vector<MonitorArea> Win32Desktop::Monitors() {
 // mapped to: with swapped buttons (SM_SWAPBUTTON) the primary button is the
 // physical right one. Asking for both covers a drag with either, swapped or
 // not, with no need to read the mapping. It reads 0 while another desktop
-// has the input, when the pointer is refused anyway.
+// has the input, when the pointer is refused anyway, and while UIPI keeps us
+// from the foreground thread (a window of higher integrity in front): then
+// the buttons cannot be read, and count as held. Asked once per window in
+// front, and only after the pointer moved.
 bool Win32Desktop::MouseButtonDown() {
     constexpr SHORT kDown = static_cast<SHORT>(0x8000);
-    return (GetAsyncKeyState(VK_LBUTTON) & kDown) != 0 || (GetAsyncKeyState(VK_RBUTTON) & kDown) != 0;
+    if ((GetAsyncKeyState(VK_LBUTTON) & kDown) != 0 || (GetAsyncKeyState(VK_RBUTTON) & kDown) != 0) return true;
+    const HWND front = GetForegroundWindow();
+    if (front != buttonsFront_) {
+        buttonsFront_ = front;
+        buttonsHidden_ = front && foregroundApi_.IsMorePrivileged(FromHwnd(front));
+    }
+    return buttonsHidden_;
 }
 
 }  // namespace tav::win32

@@ -95,6 +95,10 @@ public:
 
 private:
     HWND motionTarget_ = nullptr;
+    // The window in front when the buttons were last read, and whether UIPI
+    // hides them while it is.
+    HWND buttonsFront_ = nullptr;
+    bool buttonsHidden_ = false;
     // The parking tick asks for the screen on every tick while parked, and
     // under Wine every GetSystemMetrics of the screen costs three server
     // round trips; the size only changes with a display change, which every
