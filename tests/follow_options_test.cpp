@@ -73,6 +73,52 @@ TEST(SuspendKey, HeldAloneItHoldsTheMoveBackAndTheMoveIsFollowedOnceReleased) {
     }
 }
 
+// Alt or Win let go alone opens the menu bar or Start: not after it was held
+// to stop following while the pointer moved onto another window, but a
+// plain tap still does.
+TEST(SuspendKey, LetGoAfterAMoveItOpensNeitherTheMenuBarNorStartButATapStillDoes) {
+    struct Case {
+        const char* chosen;
+        HeldKey key;
+        bool moved;
+        int menuBars, startMenus, masks;
+    } cases[] = {
+        {"Alt", HeldKey::Alt, true, 0, 0, 1},
+        {"Win", HeldKey::Win, true, 0, 0, 1},
+        {"Ctrl", HeldKey::Ctrl, true, 0, 0, 0},  // Ctrl alone opens nothing
+        {"Alt", HeldKey::Alt, false, 1, 0, 0},   // a tap
+        {"Win", HeldKey::Win, false, 0, 1, 0},
+        {"", HeldKey::Alt, false, 1, 0, 0},      // no suspend key: Windows' own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + (c.moved ? ", moved" : ", a tap"));
+        FollowDesk desk;
+        desk.Store("SuspendKey", c.chosen);
+        WindowHandle editor = desk.Program("editor.exe", "Editor", 0, 0, 400, 300);
+        WindowHandle mail = desk.Program("mail.exe", "Mail", 500, 0, 900, 300);
+        WindowHandle notes = desk.Program("notes.exe", "Notes", 0, 400, 400, 700);
+        desk.Start();
+        desk.PointAt(editor);
+        desk.Tick();
+        desk.d().PressKey(c.key, true);
+        if (c.moved) {
+            // Across two windows, resting on each for several ticks: masked once for each.
+            desk.PointAt(mail);
+            desk.Advance(1000);
+            desk.PointAt(notes);
+            desk.Advance(1000);
+        } else {
+            desk.Advance(1000);
+        }
+        desk.d().PressKey(c.key, false);
+        desk.Tick();
+        EXPECT_EQ(desk.d().menuBarsOpened, c.menuBars);
+        EXPECT_EQ(desk.d().startMenusOpened, c.startMenus);
+        EXPECT_EQ(desk.d().unassignedKeys, c.masks * (c.moved ? 2 : 1));
+        EXPECT_EQ(desk.d().Foreground(), c.moved ? notes : editor);
+    }
+}
+
 // Monitors side by side, 1000 px wide: the foreground window lies on one of
 // them, and the pointer moves onto a window at x.
 TEST(AcrossMonitorsOnly, FollowsOnlyWhenThePointerCrossedOntoAnotherMonitorThanTheForegrounds) {

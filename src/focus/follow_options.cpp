@@ -109,8 +109,26 @@ bool FollowFilter::SameMonitorAsForeground(Point pointer) {
     return at >= 0 && at == MonitorOfArea(monitors, area);
 }
 
+// Alt let go alone puts the window in front into its menu bar (where it
+// keeps the keyboard, so the window under the pointer could not have it
+// either), Win let go alone opens Start: a key held to stop following while
+// the pointer moved onto another window is masked once for that window. A
+// plain tap, with no move meanwhile, does what Windows does.
+bool FollowFilter::SuspendHeldMasked(WindowHandle top) {
+    if (!SuspendHeld()) {
+        maskedFor_ = 0;
+        return false;
+    }
+    const std::string& chosen = u_.options.Text(Option::SuspendKey);
+    if (chosen != "Ctrl" && maskedFor_ != top) {
+        u_.input.MaskHeldKey();
+        maskedFor_ = top;
+    }
+    return true;
+}
+
 FollowFilter::Verdict FollowFilter::Judge(WindowHandle top) {
-    if (SuspendHeld()) return Verdict::Later;
+    if (SuspendHeldMasked(top)) return Verdict::Later;
     if (Ignored(top)) return Verdict::Skip;
     if (u_.options.Flag(Option::FollowAcrossMonitorsOnly)) {
         Point pointer{};

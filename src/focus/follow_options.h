@@ -44,9 +44,13 @@ public:
     bool SuspendHeld();
 
 private:
+    // Held, and the key is one whose lone release opens something.
+    bool SuspendHeldMasked(WindowHandle top);
     bool Ignored(WindowHandle top);
     bool SameMonitorAsForeground(Point pointer);
     Uses u_;
+    // The window a move onto which the held key was masked for.
+    WindowHandle maskedFor_ = 0;
 };
 
 }  // namespace tav

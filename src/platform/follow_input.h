@@ -50,6 +50,10 @@ public:
     // OnWindowShown: as it is shown, or for one with a title bar as soon as
     // it is made (windows inside windows never come). Off by default.
     virtual void WatchShownWindows(bool on) = 0;
+    // A key that no program uses goes down and up. Windows opens the menu
+    // bar or Start when Alt or Win is let go with no other key since it went
+    // down; this keeps a key held to stop following from doing that.
+    virtual void MaskHeldKey() = 0;
     // Until EndPick, the next primary button press anywhere comes as
     // OnPickClick with the point, and is kept from the window under it; Esc
     // comes as OnPickCancelled.

@@ -30,18 +30,30 @@ void FakeDesktop::PressButton(Button b, bool down) {
 void FakeDesktop::PressKey(HeldKey k, bool down) {
     rules.UserInput();
     if (!down) {
+        if (lone_ == k) {
+            if (k == HeldKey::Alt) ++menuBarsOpened;
+            if (k == HeldKey::Win) ++startMenusOpened;
+        }
+        lone_.reset();
         // A key let go is input too (Alt+Tab's choice is made on Alt's release).
         if (keysHeld_.erase(k) && onKeyPress) onKeyPress();
         return;
     }
     // Held keys repeat, but only the first press is a press.
     if (!keysHeld_.insert(k).second) return;
+    lone_ = k;
     if (onKeyPress) onKeyPress();
 }
 
 void FakeDesktop::TypeKey() {
     rules.UserInput();
+    lone_.reset();
     if (onKeyPress) onKeyPress();
+}
+
+void FakeDesktop::TypeUnassignedKey() {
+    ++unassignedKeys;
+    lone_.reset();
 }
 
 WindowHandle FakeDesktop::AddWindow(const std::string& title, int left, int top, int right, int bottom,

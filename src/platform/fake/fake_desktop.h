@@ -62,6 +62,13 @@ public:
     // Any other key, pressed and let go (a letter, Tab, Esc).
     void TypeKey();
     bool KeyHeld(HeldKey k) const { return keysHeld_.contains(k); }
+    // A key no program uses, sent by a program (not reported as the user's).
+    void TypeUnassignedKey();
+    int unassignedKeys = 0;
+    // Alt or Win let go with no other key since it went down, as Windows
+    // sees it: the window in front entered its menu bar, Start opened.
+    int menuBarsOpened = 0;
+    int startMenusOpened = 0;
     // For whoever watches the input, as Windows' event hooks and raw input
     // report it: the foreground changed (ours: at the program's request), a
     // key went down or up, a mouse button went down.
@@ -194,6 +201,8 @@ private:
     std::vector<MonitorArea> monitors_{{0, 0, 1024, 768, true}};
     bool physicalLeft_ = false, physicalRight_ = false;
     std::set<HeldKey> keysHeld_;
+    // The key that went down last with no other key since, if any.
+    std::optional<HeldKey> lone_;
     bool listening_ = false;
 };
 

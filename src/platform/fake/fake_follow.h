@@ -41,6 +41,7 @@ public:
     bool AreaOf(WindowHandle w, WindowArea& area) override;
     void WatchInput(bool on) override { watching = on; }
     void WatchShownWindows(bool on) override { watchingShown = on; }
+    void MaskHeldKey() override { d_.TypeUnassignedKey(); }
     void BeginPick() override { picking = true; }
     void EndPick() override { picking = false; }
 

@@ -41,6 +41,9 @@ bool RegisterRaw(USHORT usage, bool on, HWND target) {
 
 unsigned g_rawMouseUsers = 0;
 
+// Unassigned (keyboard tools mask Alt and Win with it for that reason).
+constexpr WORD kMaskKey = 0xE8;
+
 constexpr USHORT kAnyButtonDown = RI_MOUSE_LEFT_BUTTON_DOWN | RI_MOUSE_RIGHT_BUTTON_DOWN |
                                   RI_MOUSE_MIDDLE_BUTTON_DOWN | RI_MOUSE_BUTTON_4_DOWN | RI_MOUSE_BUTTON_5_DOWN;
 
@@ -205,6 +208,7 @@ void Win32FollowInput::OnRawInput(LPARAM lParam) {
     // reports a second costs as many messages while it moves. The first
     // report after that second ends the listening.
     if (raw.header.dwType == RIM_TYPEKEYBOARD) {
+        if (raw.data.keyboard.VKey == kMaskKey) return;  // our own, no key of the user's
         lastKeyAt_ = GetTickCount();
         if (!rawMouse_) rawMouse_ = WantRawMouse(RawMouseUser::FollowFocus, true, main_);
         events_->OnKeyPressed();
@@ -215,6 +219,14 @@ void Win32FollowInput::OnRawInput(LPARAM lParam) {
             rawMouse_ = false;
         }
     }
+}
+
+void Win32FollowInput::MaskHeldKey() {
+    INPUT keys[2]{};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = kMaskKey;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
 }
 
 void Win32FollowInput::BeginPick() {

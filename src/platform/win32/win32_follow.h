@@ -52,6 +52,7 @@ public:
     bool AreaOf(WindowHandle w, WindowArea& area) override;
     void WatchInput(bool on) override;
     void WatchShownWindows(bool on) override;
+    void MaskHeldKey() override;
     void BeginPick() override;
     void EndPick() override;
 
