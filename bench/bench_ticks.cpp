@@ -6,6 +6,7 @@
 //
 //   tav_bench list            scenario names, timers and states, tab-separated
 //   tav_bench NAME [TICKS]    runs one scenario (default 20000 ticks)
+//   tav_bench reads           pointer reads per wake-up at rest, all on: shared, each tick alone
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -265,6 +266,26 @@ const Scenario kScenarios[] = {
      UserMovesParkedPointer, ParkAgain, 0, 2},
 };
 
+// Focusing, wrap and parking on, the pointer at rest (not parked) for a
+// minute of virtual time: pointer reads per wake-up of the thread, with the
+// ticks served as the platform serves them (shared: those of one moment share
+// a wake-up) or each as if it were alone.
+double ReadsPerWakeUp(bool shared) {
+    Bench b;
+    b.Start({{"idel", "1"}, {"mousewrap", "1"}}, true);
+    b.Type(b.w().c.Text2, "100000");
+    long long wakeUps = 0, last = -1;
+    b.sys.loop.onTimer = [&](int id) {
+        if (b.sys.loop.Now() != last) ++wakeUps;
+        last = b.sys.loop.Now();
+        if (shared) b.w().OnTimerInWakeUp(id, b.sys.loop.Now());
+        else b.w().OnTimer(id);
+    };
+    const int reads0 = b.sys.desktop.cursorQueries;
+    b.sys.loop.Advance(60000);
+    return wakeUps ? static_cast<double>(b.sys.desktop.cursorQueries - reads0) / static_cast<double>(wakeUps) : 0;
+}
+
 int Run(const Scenario& s, long ticks) {
     Bench b;
     s.prepare(b, ticks);
@@ -311,6 +332,10 @@ int main(int argc, char** argv) {
     using tav::bench::kScenarios;
     if (argc >= 2 && std::strcmp(argv[1], "list") == 0) {
         for (const auto& s : kScenarios) std::printf("%s\t%s\t%s\n", s.name, s.timer, s.state);
+        return 0;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "reads") == 0) {
+        std::printf("%.2f %.2f\n", tav::bench::ReadsPerWakeUp(true), tav::bench::ReadsPerWakeUp(false));
         return 0;
     }
     if (argc < 2) {

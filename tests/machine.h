@@ -14,7 +14,7 @@ namespace tav::testing {
 class Machine {
 public:
     Machine() {
-        sys.loop.onTimer = [this](int id) { window->OnTimer(id); };
+        sys.loop.onTimer = [this](int id) { window->OnTimerInWakeUp(id, sys.loop.Now()); };
         sys.desktop.onDisplayChange = [this] {
             if (window) window->OnDisplayChanged();
         };

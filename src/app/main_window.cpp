@@ -7,19 +7,22 @@ namespace tav {
 
 MainWindow::MainWindow(Platform& platform) : p(platform) {
     Wire();
+    // Both every 100 ms: served in one wake-up, they share its pointer read.
+    c.TimerWrap.SetInStep(true);
+    c.TimerHide.SetInStep(true);
     for (Timer* t : {&c.TimerFocus, &c.Timer2, &c.TimerWrap, &c.TimerHide, &displayWatch.Quiet}) t->Attach(p.loop);
 }
 
 void MainWindow::Wire() {
     c.TimerFocus.onTick = [this] {
-        if (!fullScreen.Closed()) focusTracker.Tick();
+        if (!fullScreen.Closed(desktop.WakeUp())) focusTracker.Tick();
     };
     c.Timer2.onTick = [this] { focusTracker.YieldTick(); };
     c.TimerWrap.onTick = [this] {
-        if (!fullScreen.Closed()) wrapEngine.Tick();
+        if (!fullScreen.Closed(desktop.WakeUp())) wrapEngine.Tick();
     };
     c.TimerHide.onTick = [this] {
-        if (!fullScreen.Closed()) idleParking.Tick();
+        if (!fullScreen.Closed(desktop.WakeUp())) idleParking.Tick();
     };
     displayWatch.Quiet.onTick = [this] { displayWatch.Tick(); };
 
@@ -172,7 +175,12 @@ void MainWindow::Check1Click() {
     });
 }
 
-void MainWindow::OnTimer(int id) {
+void MainWindow::OnTimerInWakeUp(int id, long long wakeUp) {
+    struct Tick {
+        WakeUpDesktop& d;
+        ~Tick() { d.TickDone(); }
+    } tick{desktop};
+    desktop.TickOf(wakeUp);
     if (Timer* t = c.FindTimer(id)) t->Tick();
     if (id == displayWatch.Quiet.Id()) displayWatch.Quiet.Tick();
 }

@@ -15,6 +15,7 @@
 #include "app/session_pause.h"
 #include "app/settings_store.h"
 #include "app/tray_icon.h"
+#include "app/wake_up_desktop.h"
 #include "app/window_controls.h"
 #include "focus/focus_switch.h"
 #include "focus/focus_tracker.h"
@@ -44,7 +45,8 @@ public:
 
     void StartUp();  // Form_Load: runs the start-up sequence, then shows the window
     // What the view and the platform report.
-    void OnTimer(int id) override;
+    void OnTimer(int id) override { OnTimerInWakeUp(id, WakeUpDesktop::kOwnWakeUp); }
+    void OnTimerInWakeUp(int id, long long wakeUp) override;
     void OnHotkey(int keyCode, int modifierState) override;
     void OnTrayPress(TrayPress press) override;
     void OnTextBoxLeft(TextBox& box) override;
@@ -80,6 +82,9 @@ public:
     }
 
     Platform& p;
+    // Every feature reaches the desktop through it: the ticks of one wake-up
+    // share a pointer read, and any move of ours is seen by the next read.
+    WakeUpDesktop desktop{p.desktop};
     Controls c;
     // The window's tag: the pinned window's handle as decimal text, or empty.
     std::string PinnedWindow;
@@ -100,24 +105,24 @@ private:
 public:
     TrayIcon tray{{errors, p.shell, p.host, Icon}};
     AboutHelp aboutHelp{{errors, p.shell}};
-    FollowFilter followFilter{{options, p.desktop, p.follow}};
+    FollowFilter followFilter{{options, desktop, p.follow}};
     // Focusing, wrap and parking stand aside while a full-screen program has the display.
-    FullScreenGate fullScreen{{p.desktop, p.loop}};
+    FullScreenGate fullScreen{{desktop, p.loop}};
     FocusTracker focusTracker{
-        {errors, p.desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter}};
-    MouseFollowsFocus mouseFollowsFocus{{options, p.desktop, p.follow, parkedPointer_, p.loop}};
-    ProgramPicker programPicker{{options, p.desktop, p.follow}};
-    OnTopWindows onTop{{options, p.desktop, p.follow}};
-    ProgramPicker onTopPicker{{options, p.desktop, p.follow, Option::OnTopPrograms}};
+        {errors, desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter}};
+    MouseFollowsFocus mouseFollowsFocus{{options, desktop, p.follow, parkedPointer_, p.loop}};
+    ProgramPicker programPicker{{options, desktop, p.follow}};
+    OnTopWindows onTop{{options, desktop, p.follow}};
+    ProgramPicker onTopPicker{{options, desktop, p.follow, Option::OnTopPrograms}};
     FocusSwitch focusSwitch{{errors, settings, p.shell, p.host, p.locale, tray, Icon, c.LabelFocus, c.ShapeFocus,
                              c.TimerFocus, c.Text1, c.Timer2}};
-    CursorService cursor{p.desktop};
-    WrapEngine wrapEngine{{errors, p.desktop, cursor, p.locale, edgeSwitches_, parkedPointer_, options}};
-    WrapOptions wrapOptions{{errors, settings, p.shell, p.desktop, p.locale, edgeSwitches_, c.Check7, c.Command20,
+    CursorService cursor{desktop};
+    WrapEngine wrapEngine{{errors, desktop, cursor, p.locale, edgeSwitches_, parkedPointer_, options}};
+    WrapOptions wrapOptions{{errors, settings, p.shell, desktop, p.locale, edgeSwitches_, c.Check7, c.Command20,
                              c.Command10, c.Text7777, c.LabelWrap, c.ShapeWrap, c.TimerWrap, wrapEngine}};
-    IdleParking idleParking{{errors, settings, p.shell, p.desktop, cursor, parkedPointer_, p.locale, c.Check2, c.Check5,
+    IdleParking idleParking{{errors, settings, p.shell, desktop, cursor, parkedPointer_, p.locale, c.Check2, c.Check5,
                              c.Text2, c.TimerHide, options}};
-    Hotkeys hotkeys{{errors, p.hotkeys, p.desktop, focusSwitch, focusTracker, PinnedWindow, options, c.Command20,
+    Hotkeys hotkeys{{errors, p.hotkeys, desktop, focusSwitch, focusTracker, PinnedWindow, options, c.Command20,
                      c.Command10, c.TimerWrap, c.Check2, onTop}};
     OptionsWindow optionsWindow{{options, hotkeys, p.host}};
     HotkeyHelp hotkeyHelp{{hotkeys, c.Label1_1, c.Label1_2, c.Label1_3, c.Label1_4}};

@@ -23,8 +23,11 @@ public:
         IEventLoop& loop;
     };
     explicit FullScreenGate(Uses u) : u_(u) {}
-    // True while the program must do nothing.
-    bool Closed() {
+    // True while the program must do nothing. The ticks of one wake-up (the
+    // platform's number for it, or -1 for none) are answered at once.
+    bool Closed(long long wakeUp = -1) {
+        if (wakeUp != -1 && wakeUp == wakeUp_ && checked_) return closed_;
+        wakeUp_ = wakeUp;
         if (++calls_ < kCallsPerClockRead && checked_) return closed_;
         return Check();
     }
@@ -36,6 +39,7 @@ private:
     bool checked_ = false;
     bool closed_ = false;
     long long checkedAt_ = 0;
+    long long wakeUp_ = -1;
 };
 
 }  // namespace tav

@@ -71,7 +71,9 @@ void Timer::SetPaused(bool paused) {
 
 void Timer::Apply() {
     if (!loop_) return;
-    if (enabled_ && !paused_ && interval_ > 0)
+    if (enabled_ && !paused_ && interval_ > 0 && inStep_)
+        loop_->StartTimerInStep(id_, interval_);
+    else if (enabled_ && !paused_ && interval_ > 0)
         loop_->StartTimer(id_, interval_);
     else
         loop_->StopTimer(id_);

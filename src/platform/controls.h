@@ -160,6 +160,9 @@ public:
     // interval if it is enabled by then.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
+    // Ticks in step with a running timer of the same interval where the
+    // platform can (IEventLoop::StartTimerInStep).
+    void SetInStep(bool inStep) { inStep_ = inStep; }
     std::function<void()> onTick;
     void Tick() {
         if (enabled_ && !paused_ && onTick) onTick();
@@ -172,6 +175,7 @@ private:
     int interval_;
     bool enabled_;
     bool paused_ = false;
+    bool inStep_ = false;
 };
 
 }  // namespace tav

@@ -198,6 +198,10 @@ public:
     // timer restarts its countdown.
     virtual void StartTimer(int id, int intervalMs) = 0;
     virtual void StopTimer(int id) = 0;
+    // The same for a timer that may tick in step with a running one of the
+    // same interval, so the two are served in one wake-up; its first tick
+    // then comes with the other's, up to one interval early.
+    virtual void StartTimerInStep(int id, int intervalMs) { StartTimer(id, intervalMs); }
     // Milliseconds since some fixed moment, for checks that need not run on
     // every tick.
     virtual long long NowMs() = 0;

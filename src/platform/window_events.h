@@ -32,6 +32,9 @@ class IWindowEvents : public IViewEvents {
 public:
     // A core timer (IEventLoop::StartTimer) fell due.
     virtual void OnTimer(int id) = 0;
+    // The same, served in the wake-up the platform names: ticks served
+    // without a sleep between them come with the same number.
+    virtual void OnTimerInWakeUp(int id, long long /*wakeUp*/) { OnTimer(id); }
     // A registered combination was pressed: its virtual key code and kMod* bits.
     virtual void OnHotkey(int keyCode, int modifierState) = 0;
     virtual void OnTrayPress(TrayPress press) = 0;

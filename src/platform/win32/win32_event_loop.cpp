@@ -15,6 +15,10 @@ void Win32EventLoop::Yield() {
             quitCode = msg.wParam;
             continue;
         }
+        if (msg.message == WM_TIMER) {  // no dialog key: straight to its tick
+            DispatchMessageW(&msg);
+            continue;
+        }
         // Tab, Enter and Esc of whichever of our windows the message is for:
         // a message box up during a focus wait keeps its keys too.
         const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : main_;
@@ -50,26 +54,65 @@ CoalescableTimer SetCoalescable() {
 
 }  // namespace
 
-void Win32EventLoop::StartTimer(int id, int intervalMs) {
+void Win32EventLoop::StartTimer(int id, int intervalMs) { Start(id, intervalMs, false); }
+
+void Win32EventLoop::StartTimerInStep(int id, int intervalMs) { Start(id, intervalMs, true); }
+
+void Win32EventLoop::Start(int id, int intervalMs, bool inStep) {
     static const CoalescableTimer coalescable = SetCoalescable();
     const UINT interval = static_cast<UINT>(intervalMs > 0 ? intervalMs : 1);
+    const bool core = IsCoreTimer(static_cast<WPARAM>(id));
+    if (core) {
+        const auto i = static_cast<std::size_t>(id);
+        Release(id);
+        running_[i] = true;
+        inStep_[i] = inStep;
+        interval_[i] = intervalMs;
+        // One system timer for both: a single message, one wake-up.
+        if (inStep)
+            for (int other = kFirstCoreTimer; other <= kLastCoreTimer; ++other) {
+                const auto o = static_cast<std::size_t>(other);
+                if (other != id && running_[o] && inStep_[o] && interval_[o] == intervalMs && carrier_[o]) {
+                    carrier_[i] = carrier_[o];
+                    return;
+                }
+            }
+        carrier_[i] = id;
+    }
     const UINT tolerance = ToleranceFor(interval);
     // Either call on a running id replaces it, which restarts the countdown.
     if (!coalescable || tolerance == 0 ||
         coalescable(main_, static_cast<UINT_PTR>(id), interval, nullptr, tolerance) == 0)
         SetTimer(main_, static_cast<UINT_PTR>(id), interval, nullptr);
-    if (id >= kFirstCoreTimer && id <= kLastCoreTimer) running_[static_cast<std::size_t>(id)] = true;
+}
+
+void Win32EventLoop::Release(int id) {
+    const auto i = static_cast<std::size_t>(id);
+    const int carrier = carrier_[i];
+    carrier_[i] = 0;
+    running_[i] = false;
+    if (carrier == 0) return;
+    for (int other = kFirstCoreTimer; other <= kLastCoreTimer; ++other)
+        if (carrier_[static_cast<std::size_t>(other)] == carrier) return;  // still brings another's ticks
+    KillTimer(main_, static_cast<UINT_PTR>(carrier));
 }
 
 void Win32EventLoop::StopTimer(int id) {
-    KillTimer(main_, static_cast<UINT_PTR>(id));
-    if (id >= kFirstCoreTimer && id <= kLastCoreTimer) running_[static_cast<std::size_t>(id)] = false;
+    if (IsCoreTimer(static_cast<WPARAM>(id))) Release(id);
+    else KillTimer(main_, static_cast<UINT_PTR>(id));
 }
 
 // A tick already taken from the queue can still arrive after KillTimer; the
 // core must never see a stopped timer tick.
 bool Win32EventLoop::IsRunning(int id) const {
-    return id >= kFirstCoreTimer && id <= kLastCoreTimer && running_[static_cast<std::size_t>(id)];
+    return IsCoreTimer(static_cast<WPARAM>(id)) && running_[static_cast<std::size_t>(id)];
+}
+
+int Win32EventLoop::TimersOf(int osId, int* ids) const {
+    int n = 0;
+    for (int id = kFirstCoreTimer; id <= kLastCoreTimer; ++id)
+        if (running_[static_cast<std::size_t>(id)] && carrier_[static_cast<std::size_t>(id)] == osId) ids[n++] = id;
+    return n;
 }
 
 }  // namespace tav::win32

@@ -62,7 +62,16 @@ bool Win32Services::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
                 return true;
             }
             if (!Win32EventLoop::IsCoreTimer(wParam)) return false;
-            if (events_ && loop_.IsRunning(static_cast<int>(wParam))) events_->OnTimer(static_cast<int>(wParam));
+            if (events_) {
+                // One message may bring the ticks of timers in step; those
+                // and any taken from the queue at the same moment share the
+                // wake-up. Each is checked anew: a tick may stop another.
+                int ids[Win32EventLoop::kLastCoreTimer + 1];
+                const int n = loop_.TimersOf(static_cast<int>(wParam), ids);
+                const auto wakeUp = static_cast<long long>(GetMessageTime());
+                for (int k = 0; k < n; ++k)
+                    if (loop_.IsRunning(ids[k])) events_->OnTimerInWakeUp(ids[k], wakeUp);
+            }
             return true;
         case WM_INPUT:
             OnRawInput(lParam);

@@ -251,13 +251,25 @@ public:
     void WaitForEvent() override;
     void StartTimer(int id, int intervalMs) override;
     void StopTimer(int id) override;
+    void StartTimerInStep(int id, int intervalMs) override;
     long long NowMs() override { return static_cast<long long>(GetTickCount64()); }
     static bool IsCoreTimer(WPARAM id) { return id >= kFirstCoreTimer && id <= kLastCoreTimer; }
     bool IsRunning(int id) const;
+    // The running core timers whose ticks the system timer osId brings, in
+    // id order; returns how many were written (at most kLastCoreTimer).
+    int TimersOf(int osId, int* ids) const;
 
 private:
+    void Start(int id, int intervalMs, bool inStep);
+    // id stops using the system timer it had; the timer ends with its last user.
+    void Release(int id);
     HWND main_;
     std::array<bool, kLastCoreTimer + 1> running_{};
+    std::array<bool, kLastCoreTimer + 1> inStep_{};
+    std::array<int, kLastCoreTimer + 1> interval_{};
+    // The system timer that brings each core timer's ticks (0: none): its
+    // own, or that of a timer it ticks in step with.
+    std::array<int, kLastCoreTimer + 1> carrier_{};
 };
 
 class Win32Hotkeys final : public IHotkeys {

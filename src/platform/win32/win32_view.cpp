@@ -215,6 +215,12 @@ void Win32View::EndProgram() {
 int Win32View::RunMessageLoop() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // A timer is no key for a dialog: ten or more ticks a second go
+        // straight to their handler, without the lookups below.
+        if (msg.message == WM_TIMER) {
+            DispatchMessageW(&msg);
+            continue;
+        }
         // Tab, mnemonics and Esc in whichever of our windows has the message.
         HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
         bool ours = root == hwnd_;
