@@ -52,6 +52,9 @@ public:
     }
     void MakeTopmost(WindowHandle w) override { d_.MakeTopmost(w); }
     void SendToBack(WindowHandle w) override { d_.SendToBack(w); }
+    bool IsLayered(WindowHandle w) override { return d_.IsLayered(w); }
+    void SetAlpha(WindowHandle w, int alpha) override { d_.SetAlpha(w, alpha); }
+    void ClearAlpha(WindowHandle w) override { d_.ClearAlpha(w); }
     ScreenMetrics PrimaryScreen() override { return d_.PrimaryScreen(); }
     std::vector<MonitorArea> Monitors() override { return d_.Monitors(); }
     bool MouseButtonDown() override { return d_.MouseButtonDown(); }
