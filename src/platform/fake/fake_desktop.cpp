@@ -164,11 +164,26 @@ WindowHandle FakeDesktop::WindowFromPoint(std::int32_t x, std::int32_t y) {
             WindowHandle top = *it;
             while (windows_.at(top).parent != 0) top = windows_.at(top).parent;
             const FakeWindow& t = windows_.at(top);
-            if (t.topmost != (band == 0) || t.minimized) continue;
+            if (t.topmost != (band == 0) || t.minimized || !HitTestable(w)) continue;
             if (x >= w.left && x < w.right && y >= w.top && y < w.bottom) return w.handle;
         }
     }
     return 0;
+}
+
+// WindowFromPoint "does not retrieve a handle to a hidden or disabled window":
+// a window shows only while it and its parents do, and the pointer passes
+// through a layered transparent window to the one below. A disabled child
+// leaves the point to its parent; a disabled top-level window (an owner
+// behind its modal dialog) is still found, as Wine and Windows find it.
+bool FakeDesktop::HitTestable(const FakeWindow& w) const {
+    if (w.clickThrough) return false;
+    if (!w.owned && w.parent != 0 && !w.enabled) return false;
+    for (const FakeWindow* up = &w;;) {
+        if (!up->visible) return false;
+        if (up->owned || up->parent == 0) return true;
+        up = &windows_.at(up->parent);
+    }
 }
 
 // GetParent: "If the window is a child window, the return value is a handle

@@ -32,6 +32,8 @@ struct FakeWindow {
     bool noActivate = false;           // WS_EX_NOACTIVATE
     bool toolWindow = false;           // WS_EX_TOOLWINDOW
     bool minimized = false;
+    bool visible = true;               // WS_VISIBLE
+    bool clickThrough = false;         // WS_EX_LAYERED | WS_EX_TRANSPARENT: the pointer passes through
     std::string windowClass = "Window";
     WindowHandle lastActivePopup = 0;  // of a window that owns pop-ups
     ThreadId thread = 0;               // 0: its parent's, or another program's
@@ -185,6 +187,7 @@ private:
     friend class FakeRules;
     void Grant(WindowHandle w, bool ours = true);  // w becomes the foreground window
     void RaiseTopmost(WindowHandle w);
+    bool HitTestable(const FakeWindow& w) const;
     void LeaveTopmost(WindowHandle w);
     void LowerToBottom(WindowHandle w);
     void Restack();
