@@ -35,7 +35,9 @@ TEST(FullScreen, FocusPinWrapAndParkingStandAsideAndGoOnAfterwards) {
     EXPECT_EQ(desk.d().moves.size(), moves) << "no wrap, no park";
     EXPECT_LE(desk.d().fullScreenQueries - queries, 6 + 1);
 
+    // The game ends; it had come up over Mail when it took the keyboard.
     desk.d().fullScreenProgram = false;
+    desk.d().CloseWindow(game);
     desk.w().PinnedWindow.clear();
     desk.d().MovePointer(700, 200);
     desk.Advance(1300);

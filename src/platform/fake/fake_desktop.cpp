@@ -146,6 +146,7 @@ void FakeDesktop::Grant(WindowHandle w, bool ours) {
     foreground_ = w;
     FakeWindow* fw = Find(w);
     if (!fw) return;
+    if (changed && fw->alive) RaiseGroup(w);
     // The root owner remembers which of its pop-ups was active last.
     WindowHandle root = w;
     while (windows_.at(root).owned) root = windows_.at(root).parent;
@@ -254,6 +255,30 @@ void FakeDesktop::RaiseTopmost(WindowHandle w) {
     std::erase(zorder_, w);
     zorder_.push_back(w);
     Restack();
+}
+
+// "The system positions the active window at the top of the z-order for
+// windows of the same type"; the windows it owns, and its children, come
+// along (they stack with their root owner). The desktop stays at the bottom.
+void FakeDesktop::RaiseGroup(WindowHandle w) {
+    if (w == desktopWindow_ || windows_.at(w).windowClass == "Progman") return;
+    WindowHandle root = w;
+    while (windows_.at(root).parent != 0) root = windows_.at(root).parent;
+    if (std::find(zorder_.begin(), zorder_.end(), root) == zorder_.end()) return;
+    // The band is the window's own: last in the order is the top of it.
+    std::erase(zorder_, root);
+    zorder_.push_back(root);
+    Restack();
+}
+
+bool FakeDesktop::Above(WindowHandle a, WindowHandle b) const {
+    auto rank = [this](WindowHandle w) {
+        WindowHandle top = w;
+        while (windows_.at(top).parent != 0) top = windows_.at(top).parent;
+        const auto at = std::find(stacking_.begin(), stacking_.end(), w) - stacking_.begin();
+        return std::pair<int, long>{windows_.at(top).topmost ? 1 : 0, static_cast<long>(at)};
+    };
+    return rank(a) > rank(b);
 }
 
 // Behind every topmost window, in front of the rest.

@@ -133,6 +133,8 @@ public:
     int taskbarQueries = 0;
     // Bottom-to-top order of top-level windows.
     const std::vector<WindowHandle>& ZOrder() const { return zorder_; }
+    // Whether a lies above b where they overlap (any two windows).
+    bool Above(WindowHandle a, WindowHandle b) const;
     // Cursor queries fail while set (another desktop has the input).
     bool refuseCursorQuery = false;
     // Cursor moves fail while set, as they do while another desktop has the input.
@@ -187,6 +189,7 @@ private:
     friend class FakeRules;
     void Grant(WindowHandle w, bool ours = true);  // w becomes the foreground window
     void RaiseTopmost(WindowHandle w);
+    void RaiseGroup(WindowHandle w);
     bool HitTestable(const FakeWindow& w) const;
     void LeaveTopmost(WindowHandle w);
     void LowerToBottom(WindowHandle w);
