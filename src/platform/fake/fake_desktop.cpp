@@ -212,7 +212,18 @@ WindowHandle FakeDesktop::RootOf(WindowHandle w) {
 std::string FakeDesktop::GetWindowTitle(WindowHandle w, int limit) {
     auto it = windows_.find(w);
     if (it == windows_.end() || !it->second.alive || limit <= 0) return {};
-    return it->second.title.substr(0, static_cast<size_t>(limit - 1));
+    // GetWindowTextW counts UTF-16 units: a character outside the basic plane
+    // (four bytes in UTF-8) takes two of them.
+    const std::string& title = it->second.title;
+    std::size_t end = 0;
+    for (int units = 0; end < title.size();) {
+        const auto lead = static_cast<unsigned char>(title[end]);
+        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units += bytes == 4 ? 2 : 1;
+        if (units > limit - 1) break;
+        end += bytes;
+    }
+    return title.substr(0, end);
 }
 
 Activation FakeDesktop::BringToForeground(WindowHandle w) {
