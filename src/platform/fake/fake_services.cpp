@@ -46,13 +46,14 @@ void FakeShell::OpenAddress(const std::string& address) { opened.push_back(addre
 
 void FakeShell::TrayAdd(IconKind icon) {
     trayLog.push_back("add " + std::to_string(static_cast<int>(icon)));
-    // Adding an icon the shell already has changes nothing.
-    if (std::find(trayIcons.begin(), trayIcons.end(), icon) == trayIcons.end()) trayIcons.push_back(icon);
+    // The shell knows the program's icon by window and id, whatever picture
+    // it shows: a second add changes the picture of the one icon.
+    trayIcons.assign(1, icon);
 }
 
 void FakeShell::TrayRemove(IconKind icon) {
     trayLog.push_back("remove " + std::to_string(static_cast<int>(icon)));
-    std::erase(trayIcons, icon);
+    trayIcons.clear();
 }
 
 namespace {
