@@ -31,6 +31,48 @@ void FakeStore::SetNonText(const std::string& section, const std::string& key) {
     values_[{section, key}] = Value{{}, false};
 }
 
+void FakeStore::SetRegistryValue(const std::string& section, const std::string& key, RegType type,
+                                 const std::vector<std::uint8_t>& bytes) {
+    auto number = [&](std::size_t size) {
+        unsigned long long v = 0;
+        for (std::size_t i = size; i-- > 0;) v = v << 8 | bytes[i];
+        Set(section, key, std::to_string(v));
+    };
+    switch (type) {
+        case RegType::Sz:
+        case RegType::ExpandSz: {
+            std::string text;
+            for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+                const unsigned unit = bytes[i] | bytes[i + 1] << 8;
+                // A terminator stored with the text ends it.
+                if (unit == 0 && i + 2 >= bytes.size()) break;
+                if (unit < 0x80) {
+                    text += static_cast<char>(unit);
+                } else if (unit < 0x800) {
+                    text += static_cast<char>(0xC0 | unit >> 6);
+                    text += static_cast<char>(0x80 | (unit & 0x3F));
+                } else {
+                    text += static_cast<char>(0xE0 | unit >> 12);
+                    text += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+                    text += static_cast<char>(0x80 | (unit & 0x3F));
+                }
+            }
+            Set(section, key, text);
+            return;
+        }
+        case RegType::Dword:
+            if (bytes.size() == 4) return number(4);
+            break;
+        case RegType::Qword:
+            if (bytes.size() == 8) return number(8);
+            break;
+        case RegType::MultiSz:
+        case RegType::Binary:
+            break;
+    }
+    SetNonText(section, key);
+}
+
 std::optional<std::string> FakeStore::Get(const std::string& section, const std::string& key) const {
     auto it = values_.find({section, key});
     if (it == values_.end()) return std::nullopt;

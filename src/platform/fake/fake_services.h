@@ -2,6 +2,7 @@
 // with timers, hotkeys and the window host. Everything is inspectable.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,6 +23,13 @@ public:
     // Test side: seed values, or a value that is not text (read: type mismatch).
     void Set(const std::string& section, const std::string& key, const std::string& text);
     void SetNonText(const std::string& section, const std::string& key);
+    // A value put there from outside under a registry type, as its bytes
+    // (texts in UTF-16): REG_SZ and REG_EXPAND_SZ read as their text
+    // (unexpanded), a REG_DWORD or REG_QWORD of its size as its decimal
+    // text, anything else as no text.
+    enum class RegType { Sz, ExpandSz, MultiSz, Dword, Qword, Binary };
+    void SetRegistryValue(const std::string& section, const std::string& key, RegType type,
+                          const std::vector<std::uint8_t>& bytes);
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
     bool refuseWrites = false;
     std::vector<std::string> writes;  // "section/key=text", in order
