@@ -47,8 +47,11 @@ bool Win32Desktop::AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) {
 }
 
 // One WM_INPUT: a mouse report for the wrap's push. The message still goes on
-// to DefWindowProc, which lets the system clean up after it.
+// to DefWindowProc, which lets the system clean up after it. Mouse follows
+// focus may hold the registration alone (for the buttons): its reports are
+// no motion the core listens to.
 void Win32Services::OnRawInput(LPARAM lParam) {
+    if (!WantsRawMouse(RawMouseUser::WrapPush)) return;
     RAWINPUT raw{};
     UINT size = sizeof raw;
     if (GetRawInputData(reinterpret_cast<HRAWINPUT>(lParam), RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) ==

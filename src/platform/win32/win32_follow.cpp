@@ -68,6 +68,8 @@ bool WantRawMouse(RawMouseUser user, bool on, HWND target) {
     return true;
 }
 
+bool WantsRawMouse(RawMouseUser user) { return (g_rawMouseUsers & static_cast<unsigned>(user)) != 0; }
+
 Win32FollowInput::Win32FollowInput(HWND mainWindow) : main_(mainWindow) { g_instance = this; }
 
 Win32FollowInput::~Win32FollowInput() {

@@ -26,6 +26,9 @@ void NoteOwnForegroundRequest(HWND w);
 // refused the registration.
 enum class RawMouseUser : unsigned { WrapPush = 1, FollowFocus = 2 };
 bool WantRawMouse(RawMouseUser user, bool on, HWND target);
+// Whether that feature wants the mouse's reports now: the registration may
+// stand for the other one alone.
+bool WantsRawMouse(RawMouseUser user);
 
 class Win32FollowInput final : public IFollowInput {
 public:
