@@ -9,7 +9,11 @@ target_link_libraries(tav_fake PUBLIC tav_core)
 target_compile_options(tav_fake PRIVATE ${TAV_WARNINGS})
 
 file(GLOB TAV_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-add_executable(tav_tests ${TAV_TEST_SOURCES})
+# The platform contract: its cases and the simulated desk they run on here
+# (the real desk runs them in tavorin-contract.exe).
+file(GLOB TAV_CONTRACT_TEST_SOURCES CONFIGURE_DEPENDS tests/contract/*.cpp)
+add_executable(tav_tests ${TAV_TEST_SOURCES} ${TAV_CONTRACT_TEST_SOURCES})
+target_include_directories(tav_tests PRIVATE tests)
 target_link_libraries(tav_tests PRIVATE tav_fake GTest::gtest GTest::gtest_main)
 gtest_discover_tests(tav_tests DISCOVERY_TIMEOUT 60)
 

@@ -61,6 +61,9 @@ add_dependencies(tavorin tavorin_help)
 # The bare program the bench compares the exe with.
 include(${CMAKE_SOURCE_DIR}/bench/floor.cmake)
 
+# The platform contract on the real desktop, for both targets.
+include(${CMAKE_SOURCE_DIR}/e2e/contract/contract.cmake OPTIONAL)
+
 # The end-to-end driver runs in the 64-bit Wine prefix only.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   include(${CMAKE_SOURCE_DIR}/e2e/driver.cmake OPTIONAL)
