@@ -81,7 +81,7 @@ TEST(OnTopOpacity, TheHotkeyDrawsTheWindowAtItAndRAndExitTakeItBack) {
 
 // A second T keeps one alpha, R on a window that was never faded changes
 // nothing, a change of the option reaches the faded windows, and a window
-// that stopped answering is left alone instead of waited on.
+// whose program does not answer at once is left alone instead of waited on.
 TEST(OnTopOpacity, FollowsTheOptionAndLeavesUnansweringWindowsAlone) {
     FollowDesk desk;
     desk.Store("OnTopOpacity", "60");
@@ -104,9 +104,22 @@ TEST(OnTopOpacity, FollowsTheOptionAndLeavesUnansweringWindowsAlone) {
     ExpectLook(desk, editor, {true, false, 255}, "at 100");
 
     ASSERT_TRUE(desk.w().options.Set(Option::OnTopOpacity, "60"));
-    desk.d().rules.StopAnswering(desk.d().rules.ThreadOfWindow(mail), 6000);
+    // Busy for a second (a program still starting): not hung, but a style
+    // change would wait on it. It is faded once it answers, unless sent back
+    // before that.
+    const fake::ThreadId busy = desk.d().rules.ThreadOfWindow(mail);
+    desk.d().rules.StopAnswering(busy, 1000);
     desk.w().OnHotkey('T', kCtrlShift);
     EXPECT_FALSE(desk.d().Window(mail).layered);
+    desk.d().rules.Answer(busy);
+    ExpectLook(desk, mail, {true, true, 153}, "answered");
+    desk.d().rules.StopAnswering(busy, 1000);
+    desk.w().OnHotkey('R', kCtrlShift);
+    desk.w().OnHotkey('T', kCtrlShift);
+    desk.w().OnHotkey('R', kCtrlShift);
+    EXPECT_TRUE(desk.d().Window(mail).layered) << "nothing changes while it is busy";
+    desk.d().rules.Answer(busy);
+    ExpectLook(desk, mail, {false, false, 255}, "answered the last R");
     EXPECT_TRUE(desk.d().rules.hangs.empty());
 }
 

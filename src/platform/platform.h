@@ -86,7 +86,8 @@ public:
     // The layered style, which draws a window see-through. IsLayered: it has
     // it now (its own program may have set it). SetAlpha gives it the style
     // and draws it at alpha, 0 (clear) to 255 (solid); ClearAlpha takes the
-    // style off again. A window that does not answer is left as it is.
+    // style off again. A window whose program does not answer at once is
+    // left as it is (the change would wait on it).
     virtual bool IsLayered(WindowHandle w) = 0;
     virtual void SetAlpha(WindowHandle w, int alpha) = 0;
     virtual void ClearAlpha(WindowHandle w) = 0;

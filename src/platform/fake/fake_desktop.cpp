@@ -245,20 +245,48 @@ bool FakeDesktop::IsLayered(WindowHandle w) {
     return fw && fw->alive && fw->layered;
 }
 
+namespace {
+constexpr int kNoAlpha = -1;
+}
+
+void FakeDesktop::Look(FakeWindow& fw, int alpha) {
+    const bool layered = alpha != kNoAlpha;
+    const int shown = layered ? alpha : 255;
+    if (fw.layered != layered || fw.alpha != shown) ++alphaChanges;
+    fw.layered = layered;
+    fw.alpha = shown;
+}
+
 void FakeDesktop::SetAlpha(WindowHandle w, int alpha) {
     FakeWindow* fw = Find(w);
-    if (!fw || !fw->alive || rules.IsHung(w)) return;
-    if (!fw->layered || fw->alpha != alpha) ++alphaChanges;
-    fw->layered = true;
-    fw->alpha = alpha;
+    if (!fw || !fw->alive) return;
+    if (rules.Answering(w))
+        Look(*fw, alpha);
+    else
+        pendingLooks_[w] = alpha;
 }
 
 void FakeDesktop::ClearAlpha(WindowHandle w) {
     FakeWindow* fw = Find(w);
-    if (!fw || !fw->alive || rules.IsHung(w)) return;
-    if (fw->layered) ++alphaChanges;
-    fw->layered = false;
-    fw->alpha = 255;
+    if (!fw || !fw->alive) return;
+    if (rules.Answering(w)) {
+        pendingLooks_.erase(w);
+        Look(*fw, kNoAlpha);
+    } else if (fw->layered || pendingLooks_.contains(w)) {
+        pendingLooks_[w] = kNoAlpha;
+    }
+}
+
+void FakeDesktop::Answered(ThreadId t) {
+    for (auto it = pendingLooks_.begin(); it != pendingLooks_.end();) {
+        FakeWindow* fw = Find(it->first);
+        if (rules.ThreadOfWindow(it->first) != t) {
+            ++it;
+            continue;
+        }
+        if (fw && fw->alive) Look(*fw, it->second);
+        it = pendingLooks_.erase(it);
+    }
 }
 
 void FakeDesktop::RaiseTopmost(WindowHandle w) {

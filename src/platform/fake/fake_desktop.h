@@ -161,8 +161,9 @@ public:
     Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
     void MakeTopmost(WindowHandle w) override;
     void SendToBack(WindowHandle w) override;
-    // A window whose thread does not answer keeps its look: the style
-    // change waits on that thread.
+    // A window whose thread does not answer keeps its look until it does,
+    // then takes the one asked for last: the style change would wait on that
+    // thread, so the program asks it first without waiting.
     bool IsLayered(WindowHandle w) override;
     void SetAlpha(WindowHandle w, int alpha) override;
     void ClearAlpha(WindowHandle w) override;
@@ -191,6 +192,9 @@ private:
     void RaiseTopmost(WindowHandle w);
     void RaiseGroup(WindowHandle w);
     bool HitTestable(const FakeWindow& w) const;
+    void Look(FakeWindow& fw, int alpha);
+    void Answered(ThreadId t);  // by FakeRules: the looks waiting for t
+    std::map<WindowHandle, int> pendingLooks_;
     void LeaveTopmost(WindowHandle w);
     void LowerToBottom(WindowHandle w);
     void Restack();

@@ -33,6 +33,11 @@ ThreadId FakeRules::ThreadOfWindow(WindowHandle w) const {
     return 0;
 }
 
+bool FakeRules::Answering(WindowHandle w) const {
+    auto it = threads_.find(ThreadOfWindow(w));
+    return it == threads_.end() || it->second.answering;
+}
+
 ProcessId FakeRules::ProcessOfWindow(WindowHandle w) const {
     auto it = threads_.find(ThreadOfWindow(w));
     return it == threads_.end() ? 0 : it->second.process;
@@ -50,6 +55,7 @@ void FakeRules::Answer(ThreadId t) {
     for (const FakeThread::Posted& p : th.posted)
         if (d_.Find(p.w) && d_.Find(p.w)->alive) Place(p.w, p.after, p.flags);
     th.posted.clear();
+    d_.Answered(t);
 }
 
 // AllowSetForegroundWindow: the allowed process "loses the ability ... the

@@ -69,6 +69,8 @@ public:
     FakeThread& Thread(ThreadId t) { return threads_.at(t); }
     FakeProcess& Process(ProcessId p) { return processes_.at(p); }
     void StopAnswering(ThreadId t, int silentMs);
+    // The thread of w looks at its queue now (not hung, nor merely slow).
+    bool Answering(WindowHandle w) const;
     // Answers again, and makes the moves it was asked for meanwhile.
     void Answer(ThreadId t);
 

@@ -63,25 +63,70 @@ bool Win32Desktop::IsLayered(WindowHandle w) {
     return (GetWindowLongW(ToHwnd(w), GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
 }
 
-// A change of style is sent to the window's thread (WM_STYLECHANGING) and
-// waits for its answer: a window that has stopped answering is left alone.
-void Win32Desktop::SetAlpha(WindowHandle w, int alpha) {
-    const HWND h = ToHwnd(w);
-    if (!IsWindow(h) || IsHungAppWindow(h)) return;
+namespace {
+
+constexpr int kNoAlpha = -1;  // the layered style taken off
+
+// "Layered Windows": to make a window opaque again, remove WS_EX_LAYERED and
+// ask it to repaint.
+void ApplyLook(HWND h, int alpha) {
+    if (!IsWindow(h)) return;
     const LONG style = GetWindowLongW(h, GWL_EXSTYLE);
+    if (alpha == kNoAlpha) {
+        if (!(style & WS_EX_LAYERED)) return;
+        SetWindowLongW(h, GWL_EXSTYLE, style & ~WS_EX_LAYERED);
+        RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+        return;
+    }
     if (!(style & WS_EX_LAYERED)) SetWindowLongW(h, GWL_EXSTYLE, style | WS_EX_LAYERED);
     SetLayeredWindowAttributes(h, 0, static_cast<BYTE>(alpha), LWA_ALPHA);
 }
 
-// "Layered Windows": to make the window opaque again, remove WS_EX_LAYERED
-// and ask it to repaint.
+}  // namespace
+
+// SetWindowLong sends WM_STYLECHANGING and WM_STYLECHANGED to the window's
+// thread and waits for its answers, and a program just starting (or busy, or
+// hung) may not answer for long. So its thread is asked first without
+// waiting (SendMessageCallback), and the look is changed once it has
+// answered, when its answers come at once; what was asked for last counts.
+void Win32Desktop::AskForLook(HWND h, int alpha) {
+    for (PendingLook& p : pendingLooks_)
+        if (p.window == h) {
+            p.alpha = alpha;
+            return;
+        }
+    if (!IsWindow(h)) return;
+    // Our own window's answer comes inside the call: the look is due by then.
+    pendingLooks_.push_back({h, alpha});
+    if (!SendMessageCallbackW(h, WM_NULL, 0, 0, OnAnswered, reinterpret_cast<ULONG_PTR>(this)))
+        pendingLooks_.pop_back();
+}
+
+void CALLBACK Win32Desktop::OnAnswered(HWND h, UINT, ULONG_PTR self, LRESULT) {
+    auto& pending = reinterpret_cast<Win32Desktop*>(self)->pendingLooks_;
+    for (auto it = pending.begin(); it != pending.end(); ++it)
+        if (it->window == h) {
+            const int alpha = it->alpha;
+            pending.erase(it);
+            ApplyLook(h, alpha);
+            return;
+        }
+}
+
+void Win32Desktop::SetAlpha(WindowHandle w, int alpha) { AskForLook(ToHwnd(w), alpha); }
+
+// Also when the program ends right after, and no answer will be heard: a
+// program that answers within a moment is made solid at once.
 void Win32Desktop::ClearAlpha(WindowHandle w) {
     const HWND h = ToHwnd(w);
-    if (!IsWindow(h) || IsHungAppWindow(h)) return;
-    const LONG style = GetWindowLongW(h, GWL_EXSTYLE);
-    if (!(style & WS_EX_LAYERED)) return;
-    SetWindowLongW(h, GWL_EXSTYLE, style & ~WS_EX_LAYERED);
-    RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+    const bool layered = (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+    bool asked = false;  // a fade still waiting for its answer is called off
+    for (const PendingLook& p : pendingLooks_) asked = asked || p.window == h;
+    if (!layered && !asked) return;
+    AskForLook(h, kNoAlpha);
+    DWORD_PTR ignored = 0;
+    if (layered && SendMessageTimeoutW(h, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kClearWithinMs, &ignored))
+        ApplyLook(h, kNoAlpha);
 }
 
 // SHQueryUserNotificationState (Windows Vista and later, looked up so that

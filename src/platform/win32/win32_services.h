@@ -94,6 +94,15 @@ public:
     void SetMotionTarget(HWND w) { motionTarget_ = w; }
 
 private:
+    static constexpr UINT kClearWithinMs = 100;
+    void AskForLook(HWND h, int alpha);
+    static void CALLBACK OnAnswered(HWND h, UINT message, ULONG_PTR self, LRESULT result);
+    struct PendingLook {
+        HWND window;
+        int alpha;
+    };
+    // Looks asked for and not yet applied, each until its window answers.
+    std::vector<PendingLook> pendingLooks_;
     HWND motionTarget_ = nullptr;
     // The window in front when the buttons were last read, and whether UIPI
     // hides them while it is.
