@@ -35,6 +35,8 @@ wine_env() {
   export TAV_E2E_WORK=$wine_out/$arch-$c TAV_WIN64_DIR=$root/build/win64 TAV_WIN32_DIR=$root/build/win32
   export BENCH_CASE=$c BENCH_BITS= BENCH_FLOOR=$root/build/$arch/tavorin-floor.exe BENCH_NAME=$arch-$c
   [ "$arch" = win32 ] && BENCH_BITS=32
+  export BENCH_PREVIOUS=
+  [ -n "${wine_previous:-}" ] && BENCH_PREVIOUS=$wine_previous/$arch/tavorin.exe
   export BENCH_SECONDS=$wine_seconds BENCH_MOVES=$wine_moves TAV_E2E_TIMEOUT=$((wine_seconds + 300))
 }
 
@@ -200,19 +202,42 @@ wine_table() {
     }'
 }
 
+# What a user feels: per series its minimum, median, 90th percentile and
+# maximum, and how far each lies from where the tick's phase puts it (a phase
+# spread evenly over the tick's period: the delay plus 0, a half, nine tenths
+# and the whole period).
 wine_latency_rows() {
-  local arch f
-  for arch in "${wine_archs[@]}"; do
-    f=$wine_out/latency/latency.$arch-latency
-    if [ ! -s "$f" ]; then
-      printf '%-6s %s\n' "$arch" "activation latency: no figures, see $wine_out/$arch-latency/run.log"
-      continue
-    fi
-    sort -n "$f" | awk -v arch="$arch" '{ v[NR] = $1 }
-      function q(p,   i) { i = int(p * NR + 0.999999); if (i < 1) i = 1; return v[i] }
-      END { printf "%-6s activation latency over %d moves: min %d ms, median %d ms, p90 %d ms, max %d ms\n",
-            arch, NR, v[1], q(0.5), q(0.9), v[NR] }'
-  done
+    local arch f kind
+    printf '%-6s %-34s %5s %16s %16s %16s %16s\n' Arch Series Moves "min (vs)" "median (vs)" "p90 (vs)" "max (vs)"
+    for arch in "${wine_archs[@]}"; do
+        for kind in "latency:activation, delay 250 ms:250:250" "latency50:activation, delay 50 ms:50:250" \
+                    "landing:wrap edge to landing:0:100"; do
+            IFS=: read -r file title delay period <<<"$kind"
+            f=$wine_out/latency/$file.$arch-latency
+            if [ ! -s "$f" ]; then
+                printf '%-6s %-34s %s\n' "$arch" "$title" "no figures, see $wine_out/$arch-latency/run.log"
+                continue
+            fi
+            sort -n "$f" | awk -v arch="$arch" -v title="$title" -v d="$delay" -v t="$period" '{ v[NR] = $1 }
+              function q(p,   i) { i = int(p * NR + 0.999999); if (i < 1) i = 1; return v[i] }
+              function cell(x, p) { return sprintf("%d (%+d)", x, x - (d + p * t)) }
+              END { printf "%-6s %-34s %5d %16s %16s %16s %16s\n", arch, title, NR, cell(v[1], 0), cell(q(0.5), 0.5),
+                    cell(q(0.9), 0.9), cell(v[NR], 1) }'
+        done
+    done
+    echo "(vs): ms from the delay plus 0, 1/2, 9/10 and all of the tick's period (250 ms focus, 100 ms wrap),"
+    echo "where an even spread of the tick's phase puts the minimum, median, p90 and maximum."
+    echo
+    echo "Start-up to a visible window, started and timed by the driver, five starts each in turn (ms):"
+    for arch in "${wine_archs[@]}"; do
+        f=$wine_out/latency/startup.$arch-latency
+        [ -s "$f" ] || { printf '%-6s %s\n' "$arch" "start-up: no figures"; continue; }
+        for kind in floor tavorin previous; do
+            awk -v k="$kind" '$1 == k { print $2 }' "$f" | sort -n | awk -v arch="$arch" -v k="$kind" '{ v[NR] = $1 }
+              END { if (NR) printf "%-6s %-9s median %4d  min %4d  max %4d  (%d starts)\n", arch, k, v[int((NR + 1) / 2)], v[1], v[NR], NR }'
+        done
+    done
+    echo "previous: the exe given with --previous (its arch folder), the release before this one."
 }
 
 wine_section() {
@@ -278,8 +303,8 @@ lies on the program's own tray icon, and a pointer resting on a tray icon keeps 
 awake whoever put it there: floorspot is the floor with a tray icon and the pointer resting on it,
 the like-for-like floor of the parked case (its line under the table).
 Activation latency: from the moment Wine sees the pointer on another
-window to the moment that window is the foreground (the focus delay as after a start, a move
-every 0-1 s).
+window to the moment that window is the foreground (250 ms stored, then 50 typed into the box; a move
+every 0-1 s); wrap: from the moment Wine sees the pointer on the left or right edge to the landing.
 EOF
   # A case that failed in a round has fewer runs than rounds in the table.
   local n

@@ -80,7 +80,9 @@ start_floor() {
 start_tavorin() {
     case $BENCH_CASE in
         off) seed disabled/disabled=1 ;;
-        focus | latency) seed disabled/disabled=0 ;;
+        focus) seed disabled/disabled=0 ;;
+        # The delay of the box in force from the start (250, stored), and wrap on.
+        latency) seed disabled/disabled=0 Delay/Interval=250 startup/mousewrap=1 ;;
         wrap) seed disabled/disabled=1 startup/mousewrap=1 ;;
         park) seed disabled/disabled=1 startup/idel=1 ;;
         # All on with the pointer at rest but not parked: a delay no window reaches.
@@ -96,7 +98,7 @@ start_tavorin() {
     start_app $BENCH_BITS
     local focus='Auto Focusing is Disabled' wrap='Mouse Wrap is Off' park=0
     [[ $BENCH_CASE =~ ^(focus|all|forgiving|parked|locked|latency)$ ]] && focus='Auto Focusing is Enabled'
-    [[ $BENCH_CASE =~ ^(wrap|all|forgiving|pushwait|parked|locked)$ ]] && wrap='Mouse Wrap is On'
+    [[ $BENCH_CASE =~ ^(wrap|all|forgiving|pushwait|parked|locked|latency)$ ]] && wrap='Mouse Wrap is On'
     [[ $BENCH_CASE =~ ^(park|all|forgiving|parked|locked)$ ]] && park=1
     drv wait 15000 window @main visible + wait 5000 text LabelFocus "$focus" + wait 2000 text LabelWrap "$wrap" \
         + wait 2000 check Check2 $park
@@ -108,12 +110,9 @@ start_tavorin() {
 
 # Pointer moves between two windows at random moments (so at any phase of the
 # focus timer), each timed from the moment Wine sees the pointer on the new
-# window to the moment that window is the foreground.
-latency_moves() {
-    open_windows 'Window A@20,480,300,220' 'Window B@360,480,300,220'
-    drv move 170 590 + wait 5000 fg 'Window A'
-    RANDOM=14
-    local i=0 batch=() out=$RESULTS/latency.txt
+# window to the moment that window is the foreground: into <name>_ms.txt.
+latency_series() {
+    local name=$1 i=0 batch=() out=$RESULTS/$1.txt
     : >"$out"
     while ((i < BENCH_MOVES)); do
         local target='Window B' x=510
@@ -129,14 +128,84 @@ latency_moves() {
     # took= of a move is the time until Wine saw the pointer there; after= of
     # the wait counts from the start of that move.
     awk '/^OK move / { sub(/.*took=/, ""); took = $0 + 0 }
-         /^OK wait .* fg / { sub(/.*after=/, ""); print ($0 + 0) - took }' "$out" >"$RESULTS/latency_ms.txt"
-    [[ $(wc -l <"$RESULTS/latency_ms.txt") == "$BENCH_MOVES" ]] || { echo "not every move was timed"; false; }
+         /^OK wait .* fg / { sub(/.*after=/, ""); print ($0 + 0) - took }' "$out" >"$RESULTS/${name}_ms.txt"
+    [[ $(wc -l <"$RESULTS/${name}_ms.txt") == "$BENCH_MOVES" ]] || { echo "not every move of $name was timed"; false; }
+}
+
+# The pointer put on the left and the right edge in turn, at random moments:
+# from the moment Wine sees it there to the moment it stands at the landing.
+landing_series() {
+    local i=0 batch=() out=$RESULTS/landing.txt
+    : >"$out"
+    drv move 500 300 + wait 2000 cursor 500,300
+    while ((i < BENCH_MOVES)); do
+        if ((i % 2)); then
+            batch+=(+ sleep $((RANDOM % 1000)) + move 1023 300 + wait 2000 cursor 1,300)
+        else
+            batch+=(+ sleep $((RANDOM % 1000)) + move 0 300 + wait 2000 cursor 1022,300)
+        fi
+        i=$((i + 1))
+        if ((i % 10 == 0 || i == BENCH_MOVES)); then
+            drv "${batch[@]:1}" | tee -a "$out"
+            batch=()
+        fi
+    done
+    awk '/^OK move / { sub(/.*took=/, ""); took = $0 + 0 }
+         /^OK wait .* cursor / { sub(/.*after=/, ""); print ($0 + 0) - took }' "$out" >"$RESULTS/landing_ms.txt"
+    [[ $(wc -l <"$RESULTS/landing_ms.txt") == "$BENCH_MOVES" ]] || { echo "not every landing was timed"; false; }
+}
+
+# Start-up to a visible window, timed by the driver that starts the program:
+# the floor, this exe and, when given (BENCH_PREVIOUS), the previous release,
+# in turn, five times each; each closed before the next starts.
+startup_times() {
+    local folder='Program Files' exe=$TAV_EXE
+    [[ $BENCH_BITS == 32 ]] && folder='Program Files (x86)' exe=$TAV_EXE32
+    local base="$WINEPREFIX/drive_c/$folder" win="C:\\$folder" out=$RESULTS/startup.txt kinds=(floor tavorin)
+    mkdir -p "$base/Tavorin floor" "$base/Tavorin" "$base/Tavorin previous"
+    cp "$BENCH_FLOOR" "$base/Tavorin floor/tavorin-floor.exe"
+    cp "$exe" "$base/Tavorin/tavorin.exe"
+    if [[ -n ${BENCH_PREVIOUS:-} && -f $BENCH_PREVIOUS ]]; then
+        cp "$BENCH_PREVIOUS" "$base/Tavorin previous/tavorin.exe"
+        kinds+=(previous)
+    fi
+    : >"$out"
+    local r kind line
+    for r in 1 2 3 4 5; do
+        for kind in "${kinds[@]}"; do
+            case $kind in
+                floor) line=$(drv launch "$win\\Tavorin floor\\tavorin-floor.exe" 'Tavorin floor') ;;
+                tavorin) line=$(drv launch "$win\\Tavorin\\tavorin.exe" @main) ;;
+                previous) line=$(drv launch "$win\\Tavorin previous\\tavorin.exe" @main) ;;
+            esac
+            echo "$line"
+            [[ $line =~ shown_after=([0-9]+)ms ]] && echo "$kind ${BASH_REMATCH[1]}" >>"$out"
+        done
+    done
+    [[ $(wc -l <"$out") == $((5 * ${#kinds[@]})) ]] || { echo "not every start was timed"; false; }
+}
+
+# With the stored delay (250 ms), then with 50 typed into the box; then wrap.
+latency_moves() {
+    open_windows 'Window A@20,480,300,220' 'Window B@360,480,300,220'
+    drv move 170 590 + wait 5000 fg 'Window A'
+    RANDOM=14
+    latency_series latency
+    drv type Text1 50 Text7777 + wait 2000 reg Delay Interval 50
+    drv move 170 590 + wait 5000 fg 'Window A'
+    latency_series latency50
+    landing_series
     drv hold 300 --ping 500 nomsgbox + close + wait 5000 proc tavorin.exe gone
 }
 
 floor=0
 [[ $BENCH_CASE == floor || $BENCH_CASE == described || $BENCH_CASE == controls || $BENCH_CASE == floorspot ]] &&
     floor=1
+if [[ $BENCH_CASE == latency ]]; then
+    seed disabled/disabled=0 Delay/Interval=250 startup/mousewrap=1
+    startup_times
+    cp "$RESULTS/startup.txt" "$BENCH_SYNC/startup.$BENCH_NAME"
+fi
 if ((floor)); then start_floor; else start_tavorin; fi
 # The floor with a tray icon and the pointer resting where the parked case
 # has it, on that icon (Wine's taskbar puts a single icon in its corner): what
@@ -145,6 +214,8 @@ if ((floor)); then start_floor; else start_tavorin; fi
 if [[ $BENCH_CASE == latency ]]; then
     latency_moves
     cp "$RESULTS/latency_ms.txt" "$BENCH_SYNC/latency.$BENCH_NAME"
+    cp "$RESULTS/latency50_ms.txt" "$BENCH_SYNC/latency50.$BENCH_NAME"
+    cp "$RESULTS/landing_ms.txt" "$BENCH_SYNC/landing.$BENCH_NAME"
     exit 0
 fi
 

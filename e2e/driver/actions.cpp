@@ -362,6 +362,35 @@ void TypeKeys(const std::string& text) { TypeText(text); }
 void MovePointerTo(POINT p) { MovePointer(p); }
 void PressButton(DWORD mouseFlags) { Button(mouseFlags); }
 
+// Starts a program, waits for its window to be shown (polled every
+// millisecond), prints the time from the start to then, and closes it again
+// as its close box would, waiting for the process to end: a start-up timed
+// from outside, without the driver's own start in it.
+void Launch(const std::wstring& exe, const std::string& title, const std::wstring& args) {
+    std::wstring line = L"\"" + exe + L"\"" + (args.empty() ? L"" : L" " + args);
+    std::wstring dir = exe.substr(0, exe.find_last_of(L'\\'));
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    const long long start = NowMs();
+    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
+        Fail("cannot start " + Utf8(exe));
+    HWND shown = nullptr;
+    while (!shown && NowMs() - start < 30000) {
+        HWND w = title == "@main" ? MainWindow() : FindTopLevel(title);
+        if (w && IsWindowVisible(w)) shown = w;
+        else Sleep(1);
+    }
+    const long long took = NowMs() - start;
+    if (!shown) Fail("no window " + Quote(title) + " shown within 30000ms");
+    PostMessageW(shown, WM_CLOSE, 0, 0);
+    const bool ended = WaitForSingleObject(pi.hProcess, 10000) == WAIT_OBJECT_0;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    if (!ended) Fail(Utf8(exe) + " did not end after WM_CLOSE");
+    Print("OK launch " + Utf8(exe) + " shown_after=" + std::to_string(took) + "ms");
+}
+
 void RunAction(const Args& cmd) {
     current = &cmd;
     const std::string& verb = cmd[0];
@@ -460,6 +489,9 @@ void RunAction(const Args& cmd) {
             Fail("cannot delete " + Quote(Utf8(w)));
     } else if (verb == "mousemoves-reset") {  // mousemoves-reset <watch window title>
         ResetMouseMoves(Unescape(Arg(1)));
+    } else if (verb == "launch") {  // launch <exe> <window title | @main> [args]: timed to its window shown, closed
+        Launch(Wide(ExpandEnv(Arg(1))), Arg(2), cmd.size() > 3 ? Wide(Arg(3)) : std::wstring());
+        return;
     } else if (verb == "sleep") {
         Sleep(static_cast<DWORD>(ToInt(Arg(1))));
     } else if (verb == "dump") {
