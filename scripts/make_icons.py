@@ -4,10 +4,10 @@
 One drawing (an arrow pointer, its shadow, and for "off" a prohibition sign)
 is rendered at every size Windows asks for between 100 % and 400 % scaling:
 16, 20, 24, 32, 40, 48, 64 and 256 pixels, in 32-bit colour with alpha.
-Windows Vista and later read a PNG frame at any size, so the frames from
-32 px up are PNG (a 64 px BMP is 17 KB, its PNG 2 KB, and the exe carries
-three icons); the small ones the tray shows at 100 to 150 % stay BMP, the
-form every reader of icons knows. Shapes are filled by exact span coverage on sub-rows, so edges are
+Windows Vista and later read a PNG frame at any size, and the program runs
+on 7 and later, so every frame is PNG (a 64 px BMP is 17 KB, its PNG 2 KB;
+the 16 to 24 px ones the tray shows at 100 to 150 % were 11 KB of the exe as
+BMP, and the icon the tray shows is the one the program decoded itself). Shapes are filled by exact span coverage on sub-rows, so edges are
 smooth; at the small sizes the corners snap to whole pixels, so the straight
 edges stay crisp at 16 px. Only the standard library is used.
 
@@ -26,7 +26,7 @@ SIZES = (256, 64, 48, 40, 32, 24, 20, 16)
 # which the program loads 16 to 64 px; Explorer's large views show the
 # program icon. Their 256 px frames were 13 KB of the exe.
 FOCUS_SIZES = SIZES[1:]
-PNG_FROM = 32  # the smallest frame stored as PNG
+PNG_FROM = 16  # the smallest frame stored as PNG
 
 # The arrow pointer in a unit square, tip at the top left.
 ARROW = [
