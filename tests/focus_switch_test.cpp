@@ -80,14 +80,14 @@ TEST(Calibration, EntriesAndWhatTheyLeadTo) {
     struct Case {
         const char* entry;
         const char* message;  // nullptr: accepted
-        int interval;         // Timer2's interval afterwards (1: unchanged)
+        int interval;         // Timer2's interval afterwards (250: unchanged)
     };
     const Case cases[] = {
-        {"", notNumeric, 1},       {"abc", notNumeric, 1},    {"0", outOfRange, 1},
-        {"0.5", outOfRange, 1},    {"-5", outOfRange, 1},     {"59999", outOfRange, 1},
+        {"", notNumeric, 250},     {"abc", notNumeric, 250},  {"0", outOfRange, 250},
+        {"0.5", outOfRange, 250},  {"-5", outOfRange, 250},   {"59999", outOfRange, 250},
         {"1", nullptr, 1},         {"59998", nullptr, 59998}, {"2.5", nullptr, 2},
         {"1e3", nullptr, 1000},    {" 400 ", nullptr, 400},   {"59998.6", nullptr, 59999},
-        {"1.5", nullptr, 2},       {"0.9999", outOfRange, 1}, {"12ms", notNumeric, 1},
+        {"1.5", nullptr, 2},       {"0.9999", outOfRange, 250}, {"12ms", notNumeric, 250},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(std::string("\"") + tc.entry + "\"");
@@ -126,16 +126,19 @@ TEST(Calibration, RejectedEntryKeepsTheDelayAndValueInForce) {
 }
 
 // The box and the delay in force agree from the start: a stored delay the box
-// would accept is applied quietly, anything else leaves the first 1 ms.
+// would accept is applied quietly; with none stored, or one the box would not
+// take, the delay is the default the box starts with.
 TEST(Calibration, StoredDelayIsInForceFromTheStart) {
     const struct {
         const char* stored;  // nullptr: never written
         const char* shown;
         int inForce;
+        bool reported;  // a stored text that is no number at all is reported
     } cases[] = {
-        {"400", "400", 400}, {"1", "1", 1},         {"59998", "59998", 59998},
-        {"0", "0", 1},       {"59999", "59999", 1}, {"-5", "-5", 1},
-        {"0.5", "0", 1},     {"1.5", "2", 2},       {nullptr, "250", 1},
+        {"400", "400", 400},     {"1", "1", 1},           {"59998", "59998", 59998},
+        {"0", "0", 250},         {"59999", "59999", 250}, {"-5", "-5", 250},
+        {"0.5", "0", 250},       {"1.5", "2", 2},         {nullptr, "250", 250},
+        {"abc", "250", 250, true},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.stored ? tc.stored : "(absent)");
@@ -144,9 +147,9 @@ TEST(Calibration, StoredDelayIsInForceFromTheStart) {
         desk.Start();
         EXPECT_EQ(desk.c().Text1.Text(), tc.shown);
         EXPECT_EQ(desk.c().Timer2.Interval(), tc.inForce);
-        EXPECT_TRUE(desk.sys.shell.messages.empty());
+        EXPECT_EQ(desk.sys.shell.messages.size(), tc.reported ? 1u : 0u);
         for (const std::string& write : desk.sys.store.writes) EXPECT_EQ(write.rfind("Delay/", 0), std::string::npos) << write;
-        // The first wait already lasts the stored delay.
+        // The first wait already lasts the delay in force.
         desk.Advance(1);
         EXPECT_EQ(desk.sys.loop.IsRunning(kTimer2), tc.inForce > 1);
     }

@@ -74,13 +74,14 @@ TEST(FocusTick, BlankTitleActivatesNothingWaitsForNothingButIsRecorded) {
         FocusDesk desk;
         WindowHandle top = desk.Add(tc.title, 0, 0, 600, 40);
         WindowHandle button = desk.Add("Start", 0, 0, 60, 40, top);
+        desk.sys.store.Set("Delay", "Interval", "1000");  // a wait would show on the clock
+        desk.d().MovePointer(800, 700);
         desk.Start();
-        desk.Advance(10);  // past Timer2's first tick, which stops it
-        desk.Type(desk.c().Text1, "1000");  // a wait would show on the clock
+        desk.Advance(1010);  // past Timer2's first tick, which stops it
         desk.PointAt(button);
         const int waits = desk.sys.loop.waits;
         bool waiting = false;
-        desk.At(300, [&] { waiting = desk.sys.loop.IsRunning(kTimer2); });
+        desk.At(desk.sys.loop.Now() + 300, [&] { waiting = desk.sys.loop.IsRunning(kTimer2); });
         desk.Advance(1300);
         EXPECT_EQ(desk.Target(), top);
         if (tc.activates) {
@@ -123,6 +124,7 @@ TEST(FocusTick, PinnedWindowIsPushedEveryTickAndWinsOverThePointer) {
     WindowHandle notes = desk.Add("Notes", 100, 100, 300, 300);
     WindowHandle browser = desk.Add("Browser", 400, 100, 800, 300);
     WindowHandle bar = desk.Add("", 0, 700, 1024, 768);
+    desk.sys.store.Set("Delay", "Interval", "100");  // each wait ends before the next tick
     desk.Start();
     desk.w().PinnedWindow = DecimalText(notes);
     desk.Advance(1000);  // pointer on no window: ticks at 250..1000

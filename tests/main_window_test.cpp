@@ -54,15 +54,15 @@ TEST(StartUp, StoredValuesThatWork) {
     const char* on = "Auto Focusing is Enabled";
     const char* off = "Auto Focusing is Disabled";
     const Case cases[] = {
-        {"startup", "minimize", "1", false, 1, "1", on, "250", 1},
-        {"startup", "minimize", " 1 ", false, 1, "1", on, "250", 1},
+        {"startup", "minimize", "1", false, 1, "1", on, "250", 250},
+        {"startup", "minimize", " 1 ", false, 1, "1", on, "250", 250},
         // Greyed is not ticked: no minimize, and the click stores "0".
-        {"startup", "minimize", "1.5", true, 2, "0", on, "250", 1},
-        {"startup", "minimize", "0", true, 0, "0", on, "250", 1},
-        {"disabled", "disabled", "1", true, 0, "<absent>", off, "250", 1},
-        {"disabled", "disabled", "1.4", true, 0, "<absent>", off, "250", 1},
-        {"disabled", "disabled", "2", true, 0, "<absent>", on, "250", 1},
-        {"disabled", "disabled", "-1", true, 0, "<absent>", on, "250", 1},
+        {"startup", "minimize", "1.5", true, 2, "0", on, "250", 250},
+        {"startup", "minimize", "0", true, 0, "0", on, "250", 250},
+        {"disabled", "disabled", "1", true, 0, "<absent>", off, "250", 250},
+        {"disabled", "disabled", "1.4", true, 0, "<absent>", off, "250", 250},
+        {"disabled", "disabled", "2", true, 0, "<absent>", on, "250", 250},
+        {"disabled", "disabled", "-1", true, 0, "<absent>", on, "250", 250},
         {"Delay", "Interval", "300.5", true, 0, "<absent>", on, "300", 300},
         {"Delay", "Interval", " 400 ", true, 0, "<absent>", on, "400", 400},
     };
@@ -82,8 +82,8 @@ TEST(StartUp, StoredValuesThatWork) {
         EXPECT_EQ(desk.sys.shell.trayIcons,
                   std::vector<IconKind>{focusOn ? IconKind::FocusOn : IconKind::FocusOff});
         EXPECT_EQ(desk.c().Text1.Text(), tc.text1);
-        // A stored delay the box would take is in force from the start; with
-        // none stored the first 1 ms stays until the box is left.
+        // The delay the box shows is in force from the start, the default
+        // included.
         EXPECT_EQ(desk.c().Timer2.Interval(), tc.delayInForce);
     }
 }

@@ -180,6 +180,9 @@ public:
         names_[desk.Add("Window P", 20, 50, 320, 300)] = "P";
         names_[0] = "0";
         auto& store = desk.sys.store;
+        // A focus delay of 1 ms keeps the phases exact: each follow is done
+        // before the next tick of any timer.
+        store.Set("Delay", "Interval", "1");
         store.Set("startup", "idel", "1");
         store.Set("startup", "idelautohide", tc.autoHide ? "1" : "0");
         if (!tc.wrap.empty()) store.Set("startup", "mousewrap", "1");

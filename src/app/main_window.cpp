@@ -126,8 +126,14 @@ void MainWindow::RunStartUpSequence() {
         else
             c.Command1.Click();
         step = 4;
+        // The box's value is the delay in force from the start, not 1 ms until
+        // the box is first left: with 1 ms the wait's second look could never
+        // keep a window only crossed from being brought forward. A stored text
+        // the box would not take (or cannot be read) leaves the default.
+        const std::string defaultDelay = EntryOf(Setting::FocusDelay).defaultText;
+        focusSwitch.ApplyStoredDelay(defaultDelay);
         const auto delay = settings.ReadStored(Setting::FocusDelay);
-        c.Text1.SetText(DecimalText(ToInt32(delay.value_or(EntryOf(Setting::FocusDelay).defaultText), loc)));
+        c.Text1.SetText(DecimalText(ToInt32(delay.value_or(defaultDelay), loc)));
         if (delay) focusSwitch.ApplyStoredDelay(*delay);
         step = 5;
         wrapOptions.MouseWrapOptions();
