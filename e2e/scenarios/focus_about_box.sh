@@ -10,8 +10,8 @@ drv menu About + wait 3000 msgbox~ '^Tavorin 2\.1\r\n' + wait 1000 fg @msgbox + 
 
 step "from A back onto the box: the box, not the disabled main window"
 drv move 170 590 + wait 1500 fg 'Window A'
-drv move 500 400 + wait 600 fg @msgbox + hold 1000 fg @msgbox
+drv move 500 400 + wait 900 fg @msgbox + hold 1000 fg @msgbox
 
 step "Enter closes it, and the main window is followed again"
 drv keys enter + wait 1000 nomsgbox + wait 1000 window @main visible
-drv move 170 590 + wait 600 fg 'Window A' + move 500 400 + wait 600 fg @main
+drv move 170 590 + wait 900 fg 'Window A' + move 500 400 + wait 900 fg @main

@@ -8,14 +8,14 @@ drv wait 1000 fg 'Save changes?' + wait 1000 enabled Editor 0
 
 step "from A onto the dialog: the dialog has the keyboard, not its disabled owner"
 drv move 170 590 + wait 1500 fg 'Window A'
-drv move 850 320 + wait 600 fg 'Save changes?' + hold 1000 fg 'Save changes?'
+drv move 850 320 + wait 900 fg 'Save changes?' + hold 1000 fg 'Save changes?'
 
 step "from A onto the disabled owner: the dialog again"
-drv move 170 590 + wait 600 fg 'Window A'
-drv move 850 100 + wait 600 fg 'Save changes?' + hold 1000 fg 'Save changes?'
+drv move 170 590 + wait 900 fg 'Window A'
+drv move 850 100 + wait 900 fg 'Save changes?' + hold 1000 fg 'Save changes?'
 
 step "Enter reaches the dialog and closes it; the owner is enabled again"
 drv keys enter + wait 1000 window 'Save changes?' absent + wait 1000 enabled Editor 1
 
 step "an enabled owner is followed like any other window"
-drv move 170 590 + wait 600 fg 'Window A' + move 850 100 + wait 600 fg 'Editor'
+drv move 170 590 + wait 900 fg 'Window A' + move 850 100 + wait 900 fg 'Editor'

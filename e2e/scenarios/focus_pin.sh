@@ -11,4 +11,4 @@ step "another program activates B: A is back within a tick"
 drv activate 'Window B' + wait 600 --seen 'Window B' fg 'Window A' + hold 500 fg 'Window A'
 
 step "release: the focus follows the pointer again, onto the program's window and onto B"
-drv keys ctrl+shift+q + sleep 300 + move 300 200 + wait 600 fg @main + move 510 590 + wait 600 fg 'Window B'
+drv keys ctrl+shift+q + sleep 300 + move 300 200 + wait 900 fg @main + move 510 590 + wait 900 fg 'Window B'

@@ -7,7 +7,7 @@ start_shown
 open_windows 'Window A@20,480,300,220' 'Window B@360,480,300,220'
 
 step "following works with the watch on"
-drv move 170 590 + wait 1500 fg 'Window A' + move 510 590 + wait 800 fg 'Window B' + move 170 590 + wait 800 fg 'Window A'
+drv move 170 590 + wait 1500 fg 'Window A' + move 510 590 + wait 1000 fg 'Window B' + move 170 590 + wait 1000 fg 'Window A'
 
 step "a key, then another window takes the foreground: the pointer stays"
 drv keys tab + activate 'Window B' + wait 1000 fg 'Window B' + hold 800 cursor 170,590

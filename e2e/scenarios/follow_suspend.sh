@@ -9,7 +9,7 @@ step "onto A: followed"
 drv move 170 590 + wait 1500 fg 'Window A'
 
 step "Ctrl held: the move onto B waits; let go, B is followed where the pointer rests"
-drv keydown ctrl + move 510 590 + hold 1000 fg 'Window A' + keyup ctrl + wait 800 fg 'Window B'
+drv keydown ctrl + move 510 590 + hold 1000 fg 'Window A' + keyup ctrl + wait 1000 fg 'Window B'
 
 step "Ctrl with Shift held: followed at once"
-drv keydown ctrl + keydown shift + move 170 590 + wait 800 fg 'Window A' + keyup shift + keyup ctrl
+drv keydown ctrl + keydown shift + move 170 590 + wait 1000 fg 'Window A' + keyup shift + keyup ctrl

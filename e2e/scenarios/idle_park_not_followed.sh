@@ -7,19 +7,19 @@
 # bent by Wine (see the README), which would hide the fault or fake one here.
 start_shown
 open_windows 'Window A@20,480,300,220' 'Window B@700,480,324,200'
-drv type Text2 1 Text7777
+drv type Text2 2 Text7777
 drv click Check5 + wait 1000 check Check5 1 + click Check2 + wait 1000 check Check2 1
 
 step "the user works in A, then rests the pointer beside it: A keeps the keyboard"
 drv move 170 590 + wait 1500 fg 'Window A' + move 500 720 + hold 600 fg 'Window A'
 
 step "parked at (1023,568), over B: A keeps the foreground"
-drv wait 2500 cursor 1023,568 + hold 2000 fg 'Window A'
+drv wait 3500 cursor 1023,568 + hold 2000 fg 'Window A'
 
-# Short of the delay of 1 s: resting on after the restore would park it again,
-# and the move onto B would then be undone like any move of a parked pointer.
-step "the next movement puts the pointer back, and A still has the keyboard"
-drv move 450 710 + wait 400 cursor 500,720 + hold 400 fg 'Window A'
-
-step "the user's own move onto B is followed"
-drv move 860 580 + wait 600 fg 'Window B'
+# In one run of the driver, short of the delay of 2 s counted from the restore
+# (the move waits up to 1 s to see the pointer where it sent it, which the
+# restore prevents): resting on would park it again, and the move onto B would
+# then be undone like any move of a parked pointer before the focus delay of
+# 250 ms is over. Between two runs of the driver more than a second can pass.
+step "the next movement puts the pointer back, A still has the keyboard, and the user's own move onto B is followed"
+drv move 450 710 + wait 400 cursor 500,720 + hold 400 fg 'Window A' + move 860 580 + wait 900 fg 'Window B'
