@@ -51,6 +51,50 @@ TEST_F(PinDesk, AMinimizedPinIsNotPushedAndHoldsAgainOnceRestored) {
     EXPECT_EQ(desk.d().Foreground(), notes);
 }
 
+// While the pinned window is minimized, following goes on as if nothing were
+// pinned: the window under the pointer takes the keyboard and is the hotkeys'
+// target. Restored, the pin holds again, also against the next move.
+TEST_F(PinDesk, WhileThePinnedWindowIsMinimizedFollowingGoesOn) {
+    WindowHandle editor = desk.Add("Editor", 0, 300, 300, 500);
+    desk.d().rules.Assign(editor, desk.d().rules.AddProgram());
+    desk.d().Window(notes).minimized = true;
+    desk.d().SetForeground(editor);
+    desk.PointAt(mail);
+    desk.Advance(1000);
+    EXPECT_EQ(desk.d().Foreground(), mail);
+    EXPECT_EQ(desk.Target(), mail);
+    desk.PointAt(editor);
+    desk.Advance(1000);
+    EXPECT_EQ(desk.d().Foreground(), editor);
+
+    desk.d().Window(notes).minimized = false;
+    desk.Advance(250);
+    EXPECT_EQ(desk.d().Foreground(), notes);
+    desk.PointAt(mail);
+    desk.Advance(1000);
+    EXPECT_EQ(desk.d().Foreground(), notes);
+    EXPECT_EQ(desk.Target(), notes);
+    EXPECT_EQ(desk.w().PinnedWindow, DecimalText(notes));
+}
+
+// Ctrl+Shift+Q with the pointer resting on another window: that window is
+// followed at once, without leaving it and coming back. Q with nothing
+// pinned forgets nothing: the user's own choice of window stays.
+TEST_F(PinDesk, QFollowsTheWindowUnderTheRestingPointer) {
+    desk.PointAt(mail);
+    desk.Advance(1000);
+    ASSERT_EQ(desk.d().Foreground(), notes);
+    desk.w().OnHotkey('Q', 3);
+    desk.Advance(600);
+    EXPECT_EQ(desk.d().Foreground(), mail);
+    EXPECT_EQ(desk.Target(), mail);
+
+    desk.d().SetForeground(notes);
+    desk.w().OnHotkey('Q', 3);
+    desk.Advance(1000);
+    EXPECT_EQ(desk.d().Foreground(), notes);
+}
+
 TEST_F(PinDesk, TheScreenSaverRunsOnOverAPin) {
     desk.d().StartScreenSaver();
     const int inputs = desk.d().rules.emptyInputs;

@@ -98,14 +98,16 @@ struct Scene {
 
 // One letter per Under, in order: F the window of Forward() comes forward;
 // = in front already, nothing asked; X never, nothing asked now or later;
-// D nothing asked now, and the first tick after the front is gone follows.
+// D nothing asked now, and the first tick after the front is gone follows;
+// U nothing asked now, nor once Start has gone (its going put another window
+// in front, which keeps the keyboard).
 struct Row {
     Front front;
     const char* outcomes;
 };
 const Row kRows[] = {
     {Front::Another, "FFFFXXXF"},   {Front::Owner, "FF==XXXF"},   {Front::FindBox, "F=FFXXXF"},
-    {Front::StartMenu, "DDDDXXXD"}, {Front::Menu, "DDDDXXXD"},    {Front::Drag, "DDDDXXXD"},
+    {Front::StartMenu, "UUUUXXXU"}, {Front::Menu, "DDDDXXXD"},    {Front::Drag, "DDDDXXXD"},
     {Front::Capture, "DDDDXXXD"},
 };
 
@@ -136,6 +138,7 @@ TEST(FocusTargets, EveryWindowUnderThePointerAgainstEveryWindowInFront) {
             s.End(row.front);
             s.desk.Advance(250);
             EXPECT_EQ(d.Foreground(), expected == 'D' ? s.Forward(under) : s.mail) << "the tick after";
+            if (expected == 'U') EXPECT_EQ(d.rules.emptyInputs, 0);
         }
     }
 }
@@ -160,17 +163,19 @@ TEST(FocusTargets, TheDesktopIsNeverActivated) {
         WindowHandle bare = std::string(kind) == "GetDesktopWindow" ? desk.d().DesktopWindow()
                                                                      : desk.d().AddDesktop(kind);
         desk.Start();
-        desk.d().SetForeground(mail);
+        desk.PointAt(mail);
+        desk.Advance(500);
+        const int inputs = desk.d().rules.emptyInputs;
         desk.d().MovePointer(800, 500);
-        desk.Advance(260);
+        desk.Advance(500);
         EXPECT_EQ(desk.d().Foreground(), mail);
-        EXPECT_EQ(desk.d().rules.emptyInputs, 0);
-        EXPECT_EQ(desk.Target(), bare);
+        EXPECT_EQ(desk.d().rules.emptyInputs, inputs);
+        EXPECT_EQ(desk.Target(), mail) << "the hotkeys' target stays the window pointed at before";
         // Nor by a pin.
         desk.w().PinnedWindow = DecimalText(bare);
         desk.Advance(1000);
         EXPECT_EQ(desk.d().Foreground(), mail);
-        EXPECT_EQ(desk.d().rules.emptyInputs, 0);
+        EXPECT_EQ(desk.d().rules.emptyInputs, inputs);
     }
 }
 
@@ -215,6 +220,83 @@ TEST(FocusTargets, NothingIsTakenFromAnyShellSurfaceInFront) {
     desk.PointAt(mail);
     desk.Advance(260);
     EXPECT_EQ(desk.d().Foreground(), mail);
+}
+
+}  // namespace
+}  // namespace tav::testing
+
+namespace tav::testing {
+namespace {
+
+// The pointer leaves Mail (the hotkeys' target) for a window of each kind;
+// then Ctrl+Shift+T and Ctrl+Shift+A. The desktop, a taskbar, a shell surface
+// and a non-activating window never become the target: T and A act on Mail.
+TEST(FocusTargets, TheHotkeysNeverActOnTheShellOrANonActivatingWindow) {
+    enum Kind { Progman, WorkerW, RootDesktop, Taskbar, SecondTaskbar, StartMenu, Win7Start, NoActivate,
+                NoActivateChild, BlankTitled, Titled };
+    const struct {
+        Kind kind;
+        const char* name;
+        bool target;  // it becomes the target itself
+    } cases[] = {
+        {Progman, "desktop (Progman)", false},
+        {WorkerW, "desktop (WorkerW)", false},
+        {RootDesktop, "desktop (GetDesktopWindow, titled under Wine)", false},
+        {Taskbar, "taskbar", false},
+        {SecondTaskbar, "taskbar of another monitor", false},
+        {StartMenu, "Start menu", false},
+        {Win7Start, "Windows 7 Start menu", false},
+        {NoActivate, "non-activating window", false},
+        {NoActivateChild, "a button of a non-activating window", false},
+        {BlankTitled, "an ordinary window without a title", true},
+        {Titled, "an ordinary titled window", true},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        FocusDesk desk;
+        fake::FakeDesktop& d = desk.d();
+        const WindowHandle mail = desk.Add("Mail", 0, 0, 300, 200);
+        WindowHandle other = 0, spot = 0;
+        switch (tc.kind) {
+            case Progman: other = d.AddDesktop(); break;
+            case WorkerW: other = d.AddDesktop("WorkerW"); break;
+            case RootDesktop: other = d.DesktopWindow(); break;
+            case Taskbar: other = d.AddTaskbar(); break;
+            case SecondTaskbar: other = d.AddTaskbar("Shell_SecondaryTrayWnd"); break;
+            case StartMenu:
+                other = d.AddShellWindow("Windows.UI.Core.CoreWindow", "StartMenuExperienceHost.exe", 400, 300, 700,
+                                         600);
+                break;
+            case Win7Start: other = d.AddShellWindow("DV2ControlHost", "explorer.exe", 400, 300, 700, 600); break;
+            case NoActivate:
+            case NoActivateChild:
+                other = desk.Add("On-Screen Keyboard", 400, 300, 700, 600);
+                d.Window(other).noActivate = true;
+                if (tc.kind == NoActivateChild) spot = desk.Add("", 450, 350, 500, 400, other);
+                break;
+            case BlankTitled: other = desk.Add("", 400, 300, 700, 600); break;
+            case Titled: other = desk.Add("Notes", 400, 300, 700, 600); break;
+        }
+        desk.Start();
+        desk.PointAt(mail);
+        desk.Advance(500);
+        ASSERT_EQ(desk.Target(), mail);
+        if (spot == 0) spot = other;
+        const fake::FakeWindow& s = d.Window(spot);
+        // Inside the window and off Mail (the desktop and a taskbar reach
+        // across the screen).
+        d.MovePointer(s.right - 5, s.bottom - 5);
+        ASSERT_EQ(d.RootOf(d.WindowFromPoint(d.Pointer().x, d.Pointer().y)), d.RootOf(spot));
+        desk.Advance(1000);
+        const WindowHandle expected = tc.target ? other : mail;
+        EXPECT_EQ(desk.Target(), expected);
+        const bool wasTopmost = d.Window(other).topmost;
+        desk.w().OnHotkey('T', 3);
+        EXPECT_TRUE(d.Window(expected).topmost);
+        if (!tc.target) EXPECT_EQ(d.Window(other).topmost, wasTopmost);
+        desk.w().OnHotkey('A', 3);
+        EXPECT_EQ(desk.w().PinnedWindow, DecimalText(expected));
+    }
 }
 
 }  // namespace

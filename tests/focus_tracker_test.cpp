@@ -270,6 +270,25 @@ TEST_F(CalibratedWait, NewCalibrationDuringTheWaitChangesTheRunningDelay) {
     EXPECT_EQ(at2401, editor);
 }
 
+// A message box of ours runs a modal loop; opened during a wait, the waiting
+// tick is held inside it until the box is closed. Following goes on all the
+// same: the window under the pointer while the box is up is brought forward.
+TEST_F(CalibratedWait, AModalBoxOpenedDuringTheWaitLeavesFollowingWorking) {
+    WindowHandle inFrontWhileUp = 0;
+    desk.sys.shell.onMessageBox = [&](const std::string&) {
+        desk.PointAt(mail);
+        desk.Advance(3000);  // the box stays up for three seconds
+        inFrontWhileUp = desk.d().Foreground();
+    };
+    desk.At(400, [&] { desk.c().About.Click(); });
+    desk.Advance(4000);
+    ASSERT_EQ(desk.sys.shell.messages.size(), 1u);
+    EXPECT_EQ(inFrontWhileUp, mail);
+    EXPECT_EQ(desk.d().Foreground(), mail);
+    EXPECT_EQ(desk.Target(), mail);
+    EXPECT_EQ(desk.Requests(), Handles{mail}) << "the editor, left during the wait, is not brought forward";
+}
+
 TEST_F(CalibratedWait, PinSetDuringTheWaitIsPushedMeanwhileAndWinsAtTheEnd) {
     desk.At(400, [&] { desk.w().PinnedWindow = DecimalText(mail); });
     desk.Advance(1300);

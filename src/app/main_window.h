@@ -109,7 +109,7 @@ public:
     // Focusing, wrap and parking stand aside while a full-screen program has the display.
     FullScreenGate fullScreen{{desktop, p.loop}};
     FocusTracker focusTracker{
-        {errors, desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter}};
+        {errors, desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter, p.follow}};
     MouseFollowsFocus mouseFollowsFocus{{options, desktop, p.follow, parkedPointer_, p.loop}};
     ProgramPicker programPicker{{options, desktop, p.follow}};
     OnTopWindows onTop{{options, desktop, p.follow}};

@@ -50,6 +50,8 @@ public:
     Activation BringForwardFrom(WindowHandle under, WindowHandle top) override {
         return d_.BringForwardFrom(under, top);
     }
+    bool NeverActivated(WindowHandle w) override { return d_.NeverActivated(w); }
+    bool IsMinimized(WindowHandle w) override { return d_.IsMinimized(w); }
     void MakeTopmost(WindowHandle w) override { d_.MakeTopmost(w); }
     void SendToBack(WindowHandle w) override { d_.SendToBack(w); }
     bool IsLayered(WindowHandle w) override { return d_.IsLayered(w); }

@@ -12,7 +12,7 @@ bool HasNonBlank(const std::string& s) { return s.find_first_not_of(' ') != std:
 
 void FocusTracker::Tick() {
     IDesktop& d = u_.desktop;
-    bool changed = false;
+    bool changed = false, retry = false, finish = false;
     WindowHandle under = 0;
     u_.errors.Guard([&](int& step) {
         step = 1;
@@ -25,7 +25,19 @@ void FocusTracker::Tick() {
         // inside the first, every window the pointer crossed would stack one
         // more wait, and as they unwound the oldest window would be activated
         // last instead of the one under the pointer.
-        if (waiting_) return;
+        if (waiting_) {
+            // The wait is over, and a whole tick later the tick that waited
+            // has still not got back to its end: a modal loop of ours (the
+            // About box, a message) runs inside its wait, and until that loop
+            // ended nothing would be followed. This tick does what the other
+            // was waiting to do. (A tick that comes in the same moment as the
+            // wait's end leaves it to the waiting one, which is next.)
+            if (!u_.Timer2.Enabled()) {
+                finish = overdue_;
+                overdue_ = true;
+            }
+            return;
+        }
         step = 3;
         Point pt{};
         // A refused read (the lock screen, a consent prompt, another desktop
@@ -37,12 +49,52 @@ void FocusTracker::Tick() {
         if (u_.parked.StillAt(pt)) return;
         under = d.WindowFromPoint(pt.x, pt.y);
         step = 4;
-        if (under == LastWindowUnderCursor) return;
+        if (under == LastWindowUnderCursor) {
+            retry = RetryDue();
+            return;
+        }
         step = 5;
         LastWindowUnderCursor = under;
         changed = true;
     });
-    if (changed) Follow(under);
+    if (finish) FinishWait();
+    if (changed || retry) Follow(under, retry);
+}
+
+void FocusTracker::PinReleased() {
+    LastWindowUnderCursor = 0;
+    heldBack_ = false;
+}
+
+// The window under the resting pointer was not brought forward because of
+// what was in front (a menu open there, a drag, an elevated window, the
+// shell's Start menu) or because the system refused.
+void FocusTracker::HoldBack() {
+    heldBack_ = true;
+    heldBackFront_ = u_.input.ForegroundWindow();
+}
+
+// It is asked for again only while the window that was in front then still
+// is: the menu closed, the drag ended, and the user is where he was. Once the
+// keyboard has gone elsewhere (his Alt+Tab, the dialog a menu command opened,
+// a program he started), taking it would undo that, so the move is used up
+// until the pointer goes onto another window. The program itself changes the
+// foreground only by pushing a pin, and while a pin holds, a retry would
+// bring that same pinned window forward.
+bool FocusTracker::RetryDue() {
+    if (!heldBack_) return false;
+    if (u_.input.ForegroundWindow() == heldBackFront_) return true;
+    heldBack_ = false;
+    return false;
+}
+
+// A minimized pinned window rests: activating it would give it the keys
+// without showing it, so following goes on as if nothing were pinned, and
+// the pin holds again once the window is restored.
+bool FocusTracker::PinInForce(WindowHandle& pinned) {
+    if (u_.PinnedWindow.empty()) return false;
+    pinned = ToInt32(u_.PinnedWindow, u_.locale);
+    return !u_.desktop.IsMinimized(pinned);
 }
 
 // A pin on a window that has closed would hold the keyboard nowhere until
@@ -52,7 +104,7 @@ void FocusTracker::Tick() {
 void FocusTracker::PushPin() {
     if (u_.desktop.BringToForeground(ToInt32(u_.PinnedWindow, u_.locale)) != Activation::Closed) return;
     u_.PinnedWindow.clear();
-    LastWindowUnderCursor = 0;
+    PinReleased();
 }
 
 // The walk and the title read skip whatever fails: a window may close under
@@ -97,22 +149,25 @@ bool FocusTracker::StillOver(WindowHandle& under, WindowHandle top) {
     return true;
 }
 
-void FocusTracker::Follow(WindowHandle under) {
+void FocusTracker::Follow(WindowHandle under, bool retry) {
     IDesktop& d = u_.desktop;
+    heldBack_ = false;
     WindowHandle top = TopOf(under);
-    if (onPointerOnto) onPointerOnto(top);
+    if (onPointerOnto && !retry) onPointerOnto(top);
+    // Keys typed into the desktop select, open or delete its files, and no
+    // command of ours is meant for it or for a taskbar: Ctrl+Shift+T would
+    // put the desktop over every window, A would pin the taskbar. The window
+    // pointed at before stays the hotkeys' target.
+    if (d.NeverActivated(top)) return;
     std::string title;
     try {
         title = d.GetWindowTitle(top, kTitleBuffer);
     } catch (const std::exception&) {
     }
 
-    struct WaitFlag {
-        bool& flag;
-        ~WaitFlag() { flag = false; }
-    } waitFlag{waiting_};
     try {
-        if (HasNonBlank(title) && u_.PinnedWindow.empty()) {
+        WindowHandle pinned = 0;
+        if (HasNonBlank(title) && !PinInForce(pinned)) {
             const FollowFilter::Verdict say = u_.follow.Judge(top);
             // Held back by the suspend key, not used up: the first tick after
             // the key is let go sees the window as new and follows it.
@@ -120,32 +175,61 @@ void FocusTracker::Follow(WindowHandle under) {
             if (say == FollowFilter::Verdict::Skip) HotkeyTarget = top;
             if (say != FollowFilter::Verdict::Follow) return;
         }
-        if (HasNonBlank(title)) {
-            waiting_ = true;
-            u_.Timer2.SetEnabled(true);
-            // Sleep on the queue between yields: a long calibrated delay costs
-            // no CPU, and every other event is served meanwhile.
-            while (u_.Timer2.Enabled()) {
-                u_.loop.Yield();
-                if (u_.Timer2.Enabled()) u_.loop.WaitForEvent();
-            }
-            if (!StillOver(under, top)) return;
-            Activation result = Activation::Closed;
-            if (!u_.PinnedWindow.empty()) {
-                WindowHandle pinned = ToInt32(u_.PinnedWindow, u_.locale);
-                result = d.BringToForeground(pinned);
-                if (result == Activation::Closed) u_.PinnedWindow.clear();
-                else top = pinned;
-            }
-            if (result == Activation::Closed) result = d.BringForwardFrom(under, top);
-            // A menu, a drag or a flyout in front, or a refusal: the window is
-            // not used up, so the first tick after it has gone follows it.
-            if (result == Activation::Deferred && LastWindowUnderCursor == under) LastWindowUnderCursor = 0;
-        }
-        HotkeyTarget = top;
     } catch (const std::exception&) {
         // The pin only ever holds a decimal handle; nothing here can fail that
         // the user could act on.
+        return;
+    }
+    if (!HasNonBlank(title)) {
+        HotkeyTarget = top;
+        return;
+    }
+    if (retry) {
+        Activate(under, top);
+        return;
+    }
+    struct WaitFlag {
+        bool& flag;
+        ~WaitFlag() { flag = false; }
+    } waitFlag{waiting_};
+    waitUnder_ = under;
+    waitTop_ = top;
+    waiting_ = true;
+    overdue_ = false;
+    u_.Timer2.SetEnabled(true);
+    // Sleep on the queue between yields: a long calibrated delay costs no
+    // CPU, and every other event is served meanwhile.
+    while (waiting_ && u_.Timer2.Enabled()) {
+        u_.loop.Yield();
+        if (waiting_ && u_.Timer2.Enabled()) u_.loop.WaitForEvent();
+    }
+    // Finished by a tick that came while this one was held (see Tick).
+    if (waiting_) FinishWait();
+}
+
+void FocusTracker::FinishWait() {
+    waiting_ = false;
+    WindowHandle under = waitUnder_;
+    if (StillOver(under, waitTop_)) Activate(under, waitTop_);
+}
+
+void FocusTracker::Activate(WindowHandle under, WindowHandle top) {
+    IDesktop& d = u_.desktop;
+    try {
+        Activation result = Activation::Closed;
+        // Looked at again: the pin may have changed during the wait.
+        WindowHandle pinned = 0;
+        if (PinInForce(pinned)) {
+            result = d.BringToForeground(pinned);
+            if (result == Activation::Closed) u_.PinnedWindow.clear();
+            else top = pinned;
+        }
+        if (result == Activation::Closed) result = d.BringForwardFrom(under, top);
+        // A menu, a drag or a flyout in front, or a refusal: the window is
+        // not used up while that lasts (see RetryDue).
+        if (result == Activation::Deferred && LastWindowUnderCursor == under) HoldBack();
+        HotkeyTarget = top;
+    } catch (const std::exception&) {
     }
 }
 

@@ -109,7 +109,7 @@ void Hotkeys::HandleHotkey(int keyCode, int modifierState) {
 void Hotkeys::Run(HotkeyAction a) {
     u_.errors.Guard([&](int& step) {
         step = 2;
-        const FocusTracker& tracker = u_.focusTracker;
+        FocusTracker& tracker = u_.focusTracker;
         switch (a) {
             case HotkeyAction::Focus:
                 if (!u_.focusSwitch.IsEnabled())
@@ -130,7 +130,9 @@ void Hotkeys::Run(HotkeyAction a) {
                 u_.PinnedWindow = DecimalText(tracker.HotkeyTarget);
                 break;
             case HotkeyAction::Unpin:
+                if (u_.PinnedWindow.empty()) break;
                 u_.PinnedWindow.clear();
+                tracker.PinReleased();
                 break;
             case HotkeyAction::Wrap:
                 step = 3;

@@ -38,7 +38,7 @@ public:
         IHotkeys& hotkeys;
         IDesktop& desktop;
         FocusSwitch& focusSwitch;
-        const FocusTracker& focusTracker;  // its HotkeyTarget
+        FocusTracker& focusTracker;  // its HotkeyTarget, and the pin's release
         std::string& PinnedWindow;
         Options& options;
         // What the wrap and parking hotkeys do: the wrap buttons, as the

@@ -87,13 +87,14 @@ public:
     Activation ActivateFrom(WindowHandle under, WindowHandle top);
     // The window ActivateFrom brings forward for the window under the pointer.
     WindowHandle Choose(WindowHandle under, WindowHandle top);
+    // See IDesktop::NeverActivated.
+    bool NeverActivated(WindowHandle w);
 
 private:
     Activation Request(WindowHandle w, WindowHandle foreground);
     WindowHandle Substitute(WindowHandle w);
     bool OwnsOrIs(WindowHandle w, WindowHandle foreground);
     bool OnTheWay(WindowHandle under, WindowHandle to, WindowHandle foreground);
-    bool NeverActivated(WindowHandle w);
     ShellRole RoleOf(WindowHandle w);
     bool IsRemembered(WindowHandle w) const;
     void Remember(WindowHandle w);

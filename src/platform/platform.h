@@ -79,6 +79,11 @@ public:
     // otherwise top does. Nothing is asked for while a window on the way
     // from under to the one chosen is in front.
     virtual Activation BringForwardFrom(WindowHandle under, WindowHandle top) = 0;
+    // A window nobody activates by pointing, and no command acts on: the
+    // desktop, a taskbar, one of the shell's surfaces, a non-activating window.
+    virtual bool NeverActivated(WindowHandle w) = 0;
+    // Shown only as its taskbar button.
+    virtual bool IsMinimized(WindowHandle w) = 0;
     // Into the topmost band, at its top; neither moved nor sized.
     virtual void MakeTopmost(WindowHandle w) = 0;
     // Out of the topmost band and behind every other window, not activated.

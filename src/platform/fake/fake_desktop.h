@@ -159,6 +159,11 @@ public:
     std::string GetWindowTitle(WindowHandle w, int limit) override;
     Activation BringToForeground(WindowHandle w) override;
     Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
+    bool NeverActivated(WindowHandle w) override { return activator.NeverActivated(w); }
+    bool IsMinimized(WindowHandle w) override {
+        const FakeWindow* fw = Find(w);
+        return fw && fw->alive && fw->minimized;
+    }
     void MakeTopmost(WindowHandle w) override;
     void SendToBack(WindowHandle w) override;
     // A window whose thread does not answer keeps its look until it does,

@@ -55,6 +55,8 @@ Activation Win32Desktop::BringForwardFrom(WindowHandle under, WindowHandle top) 
     return activator_.ActivateFrom(under, top);
 }
 
+bool Win32Desktop::IsMinimized(WindowHandle w) { return IsIconic(ToHwnd(w)) != FALSE; }
+
 void Win32Desktop::MakeTopmost(WindowHandle w) { PlaceTopmost(windowPos_, w); }
 
 void Win32Desktop::SendToBack(WindowHandle w) { PlaceAtBottom(windowPos_, w); }

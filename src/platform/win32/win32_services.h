@@ -77,6 +77,8 @@ public:
     std::string GetWindowTitle(WindowHandle w, int limit) override;
     Activation BringToForeground(WindowHandle w) override;
     Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
+    bool NeverActivated(WindowHandle w) override { return activator_.NeverActivated(w); }
+    bool IsMinimized(WindowHandle w) override;
     void MakeTopmost(WindowHandle w) override;
     void SendToBack(WindowHandle w) override;
     bool IsLayered(WindowHandle w) override;
