@@ -144,5 +144,20 @@ TEST(FocusRetry, AWindowUsedUpIsFollowedOnceThePointerComesBackOntoIt) {
     EXPECT_EQ(d.Foreground(), s.b);
 }
 
+// Not held back, only waited for: a window that comes forward during the
+// wait (a selection let go over B, then Mail brought forward at once) is the
+// newer choice, and B, under the resting pointer, does not take it from it.
+TEST(FocusRetry, AWindowBroughtForwardDuringTheWaitKeepsTheKeyboard) {
+    Scene s;
+    fake::FakeDesktop& d = s.desk.d();
+    s.desk.PointAt(s.b);
+    const long long seenAt = (s.desk.sys.loop.Now() / 250 + 1) * 250;  // the next tick starts the wait
+    s.desk.At(seenAt + 100, [&] { d.SetForeground(s.c); });
+    s.desk.Advance(2000);
+    EXPECT_EQ(d.Foreground(), s.c);
+    EXPECT_EQ(s.desk.Target(), s.b) << "the hotkeys act on the window pointed at";
+    EXPECT_EQ(s.desk.Requests().size(), 1u) << "only A's, at the start";
+}
+
 }  // namespace
 }  // namespace tav::testing

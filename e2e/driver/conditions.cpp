@@ -15,6 +15,7 @@
 //   scaled <ctl|@main> <dpi>         placed and sized as the layout table says at that DPI
 //                                    (@main: its client area), relative to the main window's client area
 //   window <title|@main> exists|absent|visible|hidden
+//   iconic <title> 0|1               minimized (IsIconic)
 //   text <ctl|@main> <text>, text~ <ctl|@main> <regex>     WM_GETTEXT
 //   check <ctl> 0|1|2                BM_GETCHECK
 //   focus <ctl>                      the control has the keyboard focus of its window's thread
@@ -271,6 +272,14 @@ Condition Parse(const Args& a, std::size_t i) {
         std::string title = Unescape(arg(1)), want = arg(2);
         c.observe = [title] { return WindowState(title); };
         c.holds = [want](const std::string& o) { return want == "exists" ? o != "absent" : o == want; };
+        used = 3;
+    } else if (kind == "iconic") {
+        std::string title = Unescape(arg(1));
+        c.observe = [title] {
+            HWND w = FindTopLevel(title);
+            return !w ? std::string("<absent>") : IsIconic(w) ? std::string("1") : std::string("0");
+        };
+        c.holds = equals(arg(2));
         used = 3;
     } else if (kind == "text" || kind == "text~") {  // "@main": the main window's title
         // A regular expression is taken as written: it has its own \r and \n.

@@ -17,6 +17,8 @@
 //   menu-open 1|0                   a pop-up menu (class #32768) is up, or none is
 //   wm-close <title>                the window is asked to close, as its close box would
 //   minimize <title>                the window goes to the taskbar, as its minimize box would
+//   restore <title>                 a minimized window comes back, as a click on its taskbar button
+//                                   would bring it (restored and activated)
 #include "driver.h"
 
 namespace e2e {
@@ -151,6 +153,8 @@ bool RunWineProgramAction(const Args& cmd, std::string& done) {
         PostMessageW(Require(arg(1)), WM_CLOSE, 0, 0);
     } else if (verb == "minimize") {
         PostMessageW(Require(arg(1)), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    } else if (verb == "restore") {
+        PostMessageW(Require(arg(1)), WM_SYSCOMMAND, SC_RESTORE, 0);
     } else {
         return false;
     }

@@ -194,6 +194,7 @@ void FocusTracker::Follow(WindowHandle under, bool retry) {
     } waitFlag{waiting_};
     waitUnder_ = under;
     waitTop_ = top;
+    waitFront_ = u_.input.ForegroundWindow();
     waiting_ = true;
     overdue_ = false;
     u_.Timer2.SetEnabled(true);
@@ -210,7 +211,22 @@ void FocusTracker::Follow(WindowHandle under, bool retry) {
 void FocusTracker::FinishWait() {
     waiting_ = false;
     WindowHandle under = waitUnder_;
-    if (StillOver(under, waitTop_)) Activate(under, waitTop_);
+    if (!StillOver(under, waitTop_)) return;
+    // Another window came forward while the pointer rested (the user's
+    // Alt+Tab, a dialog, a program that was starting): that is newer than the
+    // move, so it keeps the keyboard and the move is used up. A pin in force
+    // brings its own window forward whatever came.
+    bool pin = true;
+    try {
+        WindowHandle pinned = 0;
+        pin = PinInForce(pinned);
+    } catch (const std::exception&) {
+    }
+    if (!pin && u_.input.ForegroundWindow() != waitFront_) {
+        HotkeyTarget = waitTop_;
+        return;
+    }
+    Activate(under, waitTop_);
 }
 
 void FocusTracker::Activate(WindowHandle under, WindowHandle top) {

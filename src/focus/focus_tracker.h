@@ -61,7 +61,7 @@ private:
     // From the start of a wait on Timer2 until its activation is done, and
     // what the wait is for.
     bool waiting_ = false;
-    WindowHandle waitUnder_ = 0, waitTop_ = 0;
+    WindowHandle waitUnder_ = 0, waitTop_ = 0, waitFront_ = 0;
     // A tick found the wait over while the waiting tick was held elsewhere.
     bool overdue_ = false;
     // The window under the resting pointer was held back (a menu, a drag, an
