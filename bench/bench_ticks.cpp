@@ -225,7 +225,7 @@ const Scenario kScenarios[] = {
     {"focus-rest", "focus (TimerFocus)", "at rest", kTimerFocus, FocusOn, Nothing, Nothing, 0, 0},
     {"focus-rest-pinned", "focus (TimerFocus)", "at rest, a window pinned", kTimerFocus, FocusPinned, Nothing,
      Nothing, 1, 0},
-    {"focus-change", "focus (TimerFocus)", "on change (with its 1 ms Timer2 wait)", kTimerFocus, FocusOn,
+    {"focus-change", "focus (TimerFocus)", "on change (with its 250 ms Timer2 wait)", kTimerFocus, FocusOn,
      FocusBetweenWindows, Nothing, 1, 0},
     {"wrap-rest", "wrap (TimerWrap)", "at rest", kTimerWrap, WrapOn, Nothing, Nothing, 0, 0},
     {"wrap-change", "wrap (TimerWrap)", "on change, inside the screen", kTimerWrap, WrapOn, WrapMoveInside,

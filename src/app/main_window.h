@@ -107,7 +107,7 @@ public:
     AboutHelp aboutHelp{{errors, p.shell}};
     FollowFilter followFilter{{options, desktop, p.follow}};
     // Focusing, wrap and parking stand aside while a full-screen program has the display.
-    FullScreenGate fullScreen{{desktop, p.loop}};
+    FullScreenGate fullScreen{{desktop, p.loop, p.follow}};
     FocusTracker focusTracker{
         {errors, desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter, p.follow}};
     MouseFollowsFocus mouseFollowsFocus{{options, desktop, p.follow, parkedPointer_, p.loop}};

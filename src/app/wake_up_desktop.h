@@ -60,7 +60,7 @@ public:
     ScreenMetrics PrimaryScreen() override { return d_.PrimaryScreen(); }
     std::vector<MonitorArea> Monitors() override { return d_.Monitors(); }
     bool MouseButtonDown() override { return d_.MouseButtonDown(); }
-    bool FullScreenProgramInFront() override { return d_.FullScreenProgramInFront(); }
+    FullScreenClaim FullScreenState() override { return d_.FullScreenState(); }
     bool ListenToMouseMotion(bool on) override { return d_.ListenToMouseMotion(on); }
     bool AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) override { return d_.AutoHiddenTaskbarAt(e, m); }
 

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/follow_input.h"
 #include "platform/platform.h"
 
 namespace tav {
+
+// Whether the ticks stand aside: a full-screen game or a presentation holds
+// every monitor; "busy" only the monitor that the window in front covers
+// whole, and only while the pointer is on that monitor (the shell also says
+// busy for overlays that never go away and for a browser in F11 on one
+// monitor). front: the foreground window's area, nullptr when there is none;
+// pointerMonitor: the monitor the pointer is on, nullptr when none.
+bool FullScreenPauses(FullScreenClaim claim, const WindowArea* front, const MonitorArea* pointerMonitor);
 
 // While a full-screen game, a presentation or another full-screen program
 // holds the display, the program keeps its hands off: no focus change (a
@@ -21,6 +32,7 @@ public:
     struct Uses {
         IDesktop& desktop;
         IEventLoop& loop;
+        IFollowInput& input;  // the window in front and its area
     };
     explicit FullScreenGate(Uses u) : u_(u) {}
     // True while the program must do nothing. The ticks of one wake-up (the
@@ -28,18 +40,27 @@ public:
     bool Closed(long long wakeUp = -1) {
         if (wakeUp != -1 && wakeUp == wakeUp_ && checked_) return closed_;
         wakeUp_ = wakeUp;
-        if (++calls_ < kCallsPerClockRead && checked_) return closed_;
-        return Check();
+        if (++calls_ >= kCallsPerClockRead || !checked_) Check();
+        closed_ = claim_ != FullScreenClaim::None && (claim_ != FullScreenClaim::Busy || BusyUnderPointer());
+        return closed_;
     }
 
 private:
-    bool Check();
+    void Check();
+    bool BusyUnderPointer();
     Uses u_;
     int calls_ = 0;
     bool checked_ = false;
-    bool closed_ = false;
     long long checkedAt_ = 0;
     long long wakeUp_ = -1;
+    bool closed_ = false;
+    FullScreenClaim claim_ = FullScreenClaim::None;
+    // Read with the claim, once a second, only while it is Busy: which
+    // monitor the pointer is on is looked at on every call then, so that the
+    // other monitors follow as soon as the pointer is there.
+    bool haveFront_ = false;
+    WindowArea front_;
+    std::vector<MonitorArea> monitors_;
 };
 
 }  // namespace tav

@@ -53,6 +53,15 @@ enum class Activation {
     Closed,    // no such window
 };
 
+// What the shell says of full-screen programs.
+enum class FullScreenClaim {
+    None,          // nothing full screen, or the shell cannot say
+    Busy,          // "a full-screen application is running": also said for
+                   // overlays that never go away and browsers in F11
+    Game,          // a Direct3D program in exclusive full-screen mode
+    Presentation,  // the user's presentation settings are on
+};
+
 // A side of a monitor.
 enum class ScreenEdge { Left, Right, Top, Bottom };
 
@@ -105,9 +114,8 @@ public:
     // from this program (a window of higher integrity in front), since a drag
     // may be under way there.
     virtual bool MouseButtonDown() = 0;
-    // A full-screen game (Direct3D), a presentation, or another program
-    // running full screen has the display, as the shell reports it.
-    virtual bool FullScreenProgramInFront() = 0;
+    // What the shell reports of full-screen programs now.
+    virtual FullScreenClaim FullScreenState() = 0;
     // The motion the mouse itself reports, which goes on where the pointer
     // cannot (pressed against the edge of the desktop). While listening, each
     // report comes as IWindowEvents::OnMouseMotion. Listening costs a message

@@ -180,13 +180,14 @@ public:
     bool MouseButtonDown() override {
         return physicalLeft_ || physicalRight_ || (foreground_ != 0 && rules.IsMorePrivileged(foreground_));
     }
-    bool FullScreenProgramInFront() override {
+    FullScreenClaim FullScreenState() override {
         ++fullScreenQueries;
-        return fullScreenProgram;
+        return fullScreenState;
     }
-    // What SHQueryUserNotificationState would report: a game or a
-    // presentation holds the display.
-    bool fullScreenProgram = false;
+    // What SHQueryUserNotificationState reports. The shell says Busy while a
+    // window covers a whole monitor, but also for an overlay that covers
+    // nothing: the windows themselves say which (their rectangles).
+    FullScreenClaim fullScreenState = FullScreenClaim::None;
     int fullScreenQueries = 0;
     bool ListenToMouseMotion(bool on) override;
     bool AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) override;

@@ -132,16 +132,24 @@ void Win32Desktop::ClearAlpha(WindowHandle w) {
 }
 
 // SHQueryUserNotificationState (Windows Vista and later, looked up so that
-// nothing fails to load without it): QUNS_BUSY (2) "a full-screen
-// application is running or Presentation Settings are applied",
-// QUNS_RUNNING_D3D_FULL_SCREEN (3), QUNS_PRESENTATION_MODE (4).
-bool Win32Desktop::FullScreenProgramInFront() {
+// nothing fails to load without it), QUERY_USER_NOTIFICATION_STATE on
+// Microsoft Learn: QUNS_BUSY (2) "a full-screen application is running or
+// Presentation Settings are applied", QUNS_RUNNING_D3D_FULL_SCREEN (3) "a
+// full-screen (exclusive mode) Direct3D application is running",
+// QUNS_PRESENTATION_MODE (4) "the user has activated Windows presentation
+// settings". The rest (quiet time, a Store app) say nothing of the display.
+FullScreenClaim Win32Desktop::FullScreenState() {
     using QueryFn = HRESULT(WINAPI*)(int*);
     static const auto query = reinterpret_cast<QueryFn>(reinterpret_cast<void (*)()>(
         GetProcAddress(GetModuleHandleW(L"shell32.dll"), "SHQueryUserNotificationState")));
     int state = 0;
-    if (!query || query(&state) != S_OK) return false;
-    return state == 2 || state == 3 || state == 4;
+    if (!query || query(&state) != S_OK) return FullScreenClaim::None;
+    switch (state) {
+        case 2: return FullScreenClaim::Busy;
+        case 3: return FullScreenClaim::Game;
+        case 4: return FullScreenClaim::Presentation;
+        default: return FullScreenClaim::None;
+    }
 }
 
 ScreenMetrics Win32Desktop::PrimaryScreen() {

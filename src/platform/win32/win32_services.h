@@ -87,7 +87,7 @@ public:
     ScreenMetrics PrimaryScreen() override;
     std::vector<MonitorArea> Monitors() override;
     bool MouseButtonDown() override;
-    bool FullScreenProgramInFront() override;
+    FullScreenClaim FullScreenState() override;
     bool ListenToMouseMotion(bool on) override;
     bool AutoHiddenTaskbarAt(ScreenEdge e, const MonitorArea& m) override;
     // The display or its scaling changed: the next PrimaryScreen asks anew.
