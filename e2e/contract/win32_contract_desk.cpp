@@ -255,8 +255,19 @@ void Win32ContractDesk::Pump(DWORD ms) {
 }
 
 // Wine applies a foreground change a moment after the call returns, and the
-// other program's thread makes posted moves when it gets to them.
-void Win32ContractDesk::Settle() { Pump(200); }
+// other program's thread makes posted moves when it gets to them: at least
+// 200 ms, and on while the foreground still changes (a loaded machine is
+// slower), up to a second.
+void Win32ContractDesk::Settle() {
+    Pump(200);
+    HWND seen = GetForegroundWindow();
+    for (int i = 0; i < 8; ++i) {
+        Pump(100);
+        const HWND now = GetForegroundWindow();
+        if (now == seen) return;
+        seen = now;
+    }
+}
 
 void Win32ContractDesk::EndCase() {
     for (auto it = opened_.rbegin(); it != opened_.rend(); ++it) AskOther(kClose, reinterpret_cast<WPARAM>(*it), 0);
