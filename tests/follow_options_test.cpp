@@ -290,9 +290,52 @@ TEST(ProgramPick, AWindowWhoseProgramCannotBeReadAddsNothing) {
     desk.sys.store.refuseWrites = false;
     desk.sys.desktop.rules.Process(desk.sys.desktop.rules.ProcessOfWindow(guarded)).closedToQueries = true;
     pick.Arm();
-    desk.input().Click(2000, 2000);  // kept on the screen: still the guarded window
+    desk.input().Click(2000, 2000);  // kept on the screen, where no window is: nobody's click
+    EXPECT_TRUE(pick.Armed());
+    desk.input().Click(100, 100);
     EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "<absent>");
     EXPECT_FALSE(pick.Armed());
+}
+
+// The pick takes a click on another program's window only: one on the
+// desktop, a taskbar or a window of ours goes on as usual, and the pick
+// waits for the next. A Store app's frame names the app inside it.
+TEST(ProgramPick, OnlyAnotherProgramsWindowIsPickedAndAStoreAppIsNamedByItsOwnProgram) {
+    FollowDesk desk;
+    WindowHandle desktop = desk.d().AddDesktop();
+    WindowHandle taskbar = desk.d().AddTaskbar();
+    WindowHandle own = desk.Add("Tavorin Options", 600, 100, 900, 400);
+    desk.d().rules.Assign(own, fake::kOurThread);
+    // Calculator and Settings: frames of ApplicationFrameHost.exe, each with
+    // the app's own window inside.
+    WindowHandle calc = desk.Program("ApplicationFrameHost.exe", "Calculator", 0, 0, 300, 400);
+    WindowHandle settings = desk.Program("ApplicationFrameHost.exe", "Settings", 300, 0, 600, 400);
+    for (auto [frame, app] : {std::pair{calc, "CalculatorApp.exe"}, std::pair{settings, "SystemSettings.exe"}}) {
+        const fake::FakeWindow& f = desk.d().Window(frame);
+        WindowHandle inside = desk.d().AddWindow("", f.left + 5, f.top + 30, f.right - 5, f.bottom - 5, frame);
+        desk.d().rules.Assign(inside, desk.d().rules.AddProgram());
+        desk.d().rules.Process(desk.d().rules.ProcessOfWindow(inside)).exe = app;
+    }
+    desk.Start();
+    ProgramPicker& pick = desk.w().programPicker;
+    pick.Arm();
+    for (WindowHandle w : {desktop, taskbar, own}) {
+        const fake::FakeWindow& fw = desk.d().Window(w);
+        desk.input().Click(fw.right - 3, fw.bottom - 3);
+        EXPECT_TRUE(pick.Armed()) << fw.windowClass << " " << fw.title;
+    }
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "<absent>");
+    desk.input().Click(150, 10);  // Calculator's title bar, the frame's own
+    EXPECT_EQ(pick.LastPicked(), "CalculatorApp.exe");
+    EXPECT_EQ(desk.Stored("options", "IgnorePrograms"), "CalculatorApp.exe");
+
+    // Calculator ignored, Settings (another Store app) is still followed.
+    desk.PointAt(calc);
+    desk.Tick();
+    EXPECT_NE(desk.d().Foreground(), calc);
+    desk.PointAt(settings);
+    desk.Tick();
+    EXPECT_EQ(desk.d().Foreground(), settings);
 }
 
 TEST(ProgramPick, TheOptionsWindowsButtonsListAndStatusLine) {

@@ -10,6 +10,7 @@
 //                              bar on the primary monitor's bottom edge (ABM_GETAUTOHIDEBAREX)
 //   click <ctl>                a left click at the centre of a control (refused when covered)
 //   clickat x y, rclickat x y  a left or right click at a screen point (the tray icon)
+//   xclickat x y               a left click through the X server: to programs, no injected one
 //   press <ctl>                BM_CLICK: a click that leaves the pointer where it is
 //   type <ctl> <text> <ctl2>   click into a text box, type, click <ctl2> so the box loses the focus
 //   keys ctrl+shift+f          a key combination (also enter, esc, tab, space, up, down)
@@ -416,6 +417,11 @@ void RunAction(const Args& cmd) {
         ClickControl(FindControl(Arg(1)));
     } else if (verb == "clickat" || verb == "rclickat") {  // clickat x y
         ClickAt(POINT{ToInt(Arg(1)), ToInt(Arg(2))}, verb == "rclickat");
+    } else if (verb == "xclickat") {  // xclickat x y: a left click of the X server's, which no program injected
+        const POINT p{ToInt(Arg(1)), ToInt(Arg(2))};
+        MovePointer(p);
+        if (!StartXdotool(L"click 1")) Fail("xclickat: no xdotool");
+        Sleep(300);  // xdotool is not waited for: its click lands meanwhile
     } else if (verb == "press") {  // press <control>: BM_CLICK, for a click that must not move the pointer
         DWORD_PTR r = 0;
         if (!SendMessageTimeoutW(FindControl(Arg(1)), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &r))

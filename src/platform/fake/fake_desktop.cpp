@@ -209,6 +209,15 @@ WindowHandle FakeDesktop::RootOf(WindowHandle w) {
     return 0;
 }
 
+std::vector<WindowHandle> FakeDesktop::ChildrenOf(WindowHandle w) {
+    std::vector<WindowHandle> children;
+    for (WindowHandle h : stacking_) {
+        const FakeWindow& fw = windows_.at(h);
+        if (fw.alive && !fw.owned && fw.parent != 0 && RootOf(h) == w && h != w) children.push_back(h);
+    }
+    return children;
+}
+
 std::string FakeDesktop::GetWindowTitle(WindowHandle w, int limit) {
     auto it = windows_.find(w);
     if (it == windows_.end() || !it->second.alive || limit <= 0) return {};

@@ -156,6 +156,8 @@ public:
     WindowHandle WindowFromPoint(std::int32_t x, std::int32_t y) override;
     WindowHandle GetParent(WindowHandle w) override;
     WindowHandle RootOf(WindowHandle w);
+    // Every window inside w, at any depth (EnumChildWindows).
+    std::vector<WindowHandle> ChildrenOf(WindowHandle w);
     std::string GetWindowTitle(WindowHandle w, int limit) override;
     Activation BringToForeground(WindowHandle w) override;
     Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;

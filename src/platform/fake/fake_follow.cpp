@@ -12,7 +12,7 @@ FakeFollowInput::FakeFollowInput(FakeDesktop& desktop) : d_(desktop) {
         if (watching && events_) events_->OnKeyPressed();
     };
     d_.onButtonPress = [this](Point p) {
-        if (picking && events_) {
+        if (picking && events_ && NamesAProgram(p)) {
             swallowing_ = true;
             events_->OnPickClick(p);
             return;
@@ -45,6 +45,14 @@ void FakeFollowInput::Click(int x, int y) {
     swallowing_ = false;
 }
 
+// As the real pick: a click on the desktop, a taskbar or a window of ours
+// goes on as usual (the program's own clicks never reach here).
+bool FakeFollowInput::NamesAProgram(Point p) {
+    const WindowHandle at = d_.RootOf(d_.WindowFromPoint(p.x, p.y));
+    if (at == 0 || d_.rules.ProcessOfWindow(at) == kOurProcess) return false;
+    return !IsShellWindow(at);
+}
+
 void FakeFollowInput::PressEscape() {
     if (picking && events_) {
         events_->OnPickCancelled();
@@ -58,7 +66,15 @@ std::string FakeFollowInput::ProgramOfWindow(WindowHandle w) {
     const FakeWindow* fw = d_.Find(w);
     if (!fw || !fw->alive) return {};
     const FakeProcess& p = d_.rules.Process(d_.rules.ProcessOfWindow(w));
-    return p.closedToQueries ? std::string() : p.exe;
+    if (p.closedToQueries) return {};
+    // A Store app's frame: the app is the process of a window inside it.
+    if (SameProgram(p.exe, "applicationframehost.exe")) {
+        for (WindowHandle child : d_.ChildrenOf(w)) {
+            const FakeProcess& hosted = d_.rules.Process(d_.rules.ProcessOfWindow(child));
+            if (&hosted != &p) return hosted.closedToQueries ? p.exe : hosted.exe;
+        }
+    }
+    return p.exe;
 }
 
 bool FakeFollowInput::IsShellWindow(WindowHandle w) {

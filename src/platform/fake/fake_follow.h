@@ -46,6 +46,7 @@ public:
     void EndPick() override { picking = false; }
 
 private:
+    bool NamesAProgram(Point p);
     FakeDesktop& d_;
     IWindowEvents* events_ = nullptr;
     // The pick takes the click: the window under it never sees it.

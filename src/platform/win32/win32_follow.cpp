@@ -95,10 +95,35 @@ bool Win32FollowInput::KeyDown(HeldKey k) {
     return false;
 }
 
+namespace {
+struct HostedSearch {
+    DWORD framePid;
+    HWND found;
+};
+BOOL CALLBACK FindHosted(HWND child, LPARAM lp) {
+    auto* s = reinterpret_cast<HostedSearch*>(lp);
+    DWORD pid = 0;
+    if (!GetWindowThreadProcessId(child, &pid) || pid == s->framePid) return TRUE;
+    s->found = child;
+    return FALSE;
+}
+}  // namespace
+
 std::string Win32FollowInput::ProgramOfWindow(WindowHandle w) {
     // Room for long paths: the name part is what counts, in any script.
     wchar_t name[MAX_PATH * 4];
-    const std::size_t length = ExeNameOf(ToHwnd(w), name, static_cast<DWORD>(sizeof name / sizeof name[0]));
+    constexpr DWORD capacity = static_cast<DWORD>(sizeof name / sizeof name[0]);
+    HWND h = ToHwnd(w);
+    std::size_t length = ExeNameOf(h, name, capacity);
+    // Every Store app's frame belongs to ApplicationFrameHost.exe; the app
+    // itself is the process of a window inside it.
+    // A frame whose app is suspended hosts none: the frame's name stays.
+    if (CompareStringOrdinal(name, static_cast<int>(length), L"ApplicationFrameHost.exe", -1, TRUE) == CSTR_EQUAL) {
+        HostedSearch search{0, nullptr};
+        GetWindowThreadProcessId(h, &search.framePid);
+        EnumChildWindows(h, FindHosted, reinterpret_cast<LPARAM>(&search));
+        if (search.found) length = ExeNameOf(search.found, name, capacity);
+    }
     return Narrow(std::wstring_view(name, length));
 }
 
@@ -231,12 +256,35 @@ void Win32FollowInput::MaskHeldKey() {
     SendInput(2, keys, sizeof(INPUT));
 }
 
+// The pick's low-level hooks live on a thread of their own: Windows calls
+// such a hook on the thread that set it, while that thread waits for
+// messages, and removes one that keeps the input waiting too long (silently,
+// from Windows 7 on); the UI thread makes blocking shell calls.
+DWORD WINAPI Win32FollowInput::PickThread(void* param) {
+    auto* self = static_cast<Win32FollowInput*>(param);
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue the quit message comes to
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    const HHOOK mouse = SetWindowsHookExW(WH_MOUSE_LL, OnLowLevelMouse, module, 0);
+    const HHOOK key = SetWindowsHookExW(WH_KEYBOARD_LL, OnLowLevelKey, module, 0);
+    SetEvent(self->pickReady_);
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        DispatchMessageW(&msg);
+    }
+    if (mouse) UnhookWindowsHookEx(mouse);
+    if (key) UnhookWindowsHookEx(key);
+    return 0;
+}
+
 void Win32FollowInput::BeginPick() {
     if (picking_) return;
     picking_ = true;
-    const HINSTANCE self = GetModuleHandleW(nullptr);
-    if (!mouseHook_) mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, OnLowLevelMouse, self, 0);
-    if (!keyHook_) keyHook_ = SetWindowsHookExW(WH_KEYBOARD_LL, OnLowLevelKey, self, 0);
+    if (pickThread_) return;
+    pickReady_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    pickThread_ = CreateThread(nullptr, 0, PickThread, this, 0, &pickThreadId_);
+    if (pickThread_ && pickReady_) WaitForSingleObject(pickReady_, 2000);
+    if (pickReady_) CloseHandle(pickReady_);
+    pickReady_ = nullptr;
 }
 
 void Win32FollowInput::EndPick() {
@@ -246,27 +294,39 @@ void Win32FollowInput::EndPick() {
 }
 
 void Win32FollowInput::Unhook() {
-    if (mouseHook_) UnhookWindowsHookEx(mouseHook_);
-    if (keyHook_) UnhookWindowsHookEx(keyHook_);
-    mouseHook_ = keyHook_ = nullptr;
+    if (!pickThread_) return;
+    // Not waited for: it takes the quit, unhooks and ends on its own.
+    PostThreadMessageW(pickThreadId_, WM_QUIT, 0, 0);
+    CloseHandle(pickThread_);
+    pickThread_ = nullptr;
 }
 
-// Low-level hooks run on this thread, inside its message retrieval, and the
-// system cuts off a hook that keeps it waiting: they only post and return.
+// The click names a program only when the user made it (not a program's
+// SendInput) on another program's window; on the desktop, a taskbar or one
+// of our own windows it goes on as usual, and the pick waits for the next.
+bool Win32FollowInput::NamesAProgram(const MSLLHOOKSTRUCT& info) {
+    if (info.flags & LLMHF_INJECTED) return false;
+    const HWND at = GetAncestor(WindowFromPoint(info.pt), GA_ROOT);
+    DWORD pid = 0;
+    if (!at || at == GetDesktopWindow() || !GetWindowThreadProcessId(at, &pid) || pid == GetCurrentProcessId())
+        return false;
+    return !IsShellWindow(FromHwnd(at));
+}
+
+// On the pick's thread, inside its message retrieval: they only look, post
+// and return.
 LRESULT CALLBACK Win32FollowInput::OnLowLevelMouse(int code, WPARAM wParam, LPARAM lParam) {
     Win32FollowInput* self = g_instance;
     if (code == HC_ACTION && self) {
         const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
         const bool press = wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN;
         const bool release = wParam == WM_LBUTTONUP || wParam == WM_RBUTTONUP || wParam == WM_MBUTTONUP;
-        if (press && self->picking_) {
-            self->picking_ = false;
+        if (press && self->picking_ && self->NamesAProgram(*info) && self->picking_.exchange(false)) {
             self->releasePending_ = true;
             PostMessageW(self->main_, kPickClickMessage, 0, MAKELPARAM(info->pt.x, info->pt.y));
             return 1;
         }
-        if (release && self->releasePending_) {
-            self->releasePending_ = false;
+        if (release && self->releasePending_.exchange(false)) {
             PostMessageW(self->main_, kPickUnhookMessage, 0, 0);
             return 1;
         }
@@ -276,13 +336,13 @@ LRESULT CALLBACK Win32FollowInput::OnLowLevelMouse(int code, WPARAM wParam, LPAR
 
 LRESULT CALLBACK Win32FollowInput::OnLowLevelKey(int code, WPARAM wParam, LPARAM lParam) {
     Win32FollowInput* self = g_instance;
-    if (code == HC_ACTION && self && self->picking_) {
+    if (code == HC_ACTION && self) {
         const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-        if (info->vkCode == VK_ESCAPE) {
-            if (wParam == WM_KEYDOWN) {
-                self->picking_ = false;
-                PostMessageW(self->main_, kPickCancelMessage, 0, 0);
-            }
+        // The release of the Esc that cancelled is the pick's too.
+        if (info->vkCode == VK_ESCAPE && wParam == WM_KEYUP && self->escPending_.exchange(false)) return 1;
+        if (info->vkCode == VK_ESCAPE && wParam == WM_KEYDOWN && self->picking_.exchange(false)) {
+            self->escPending_ = true;
+            PostMessageW(self->main_, kPickCancelMessage, 0, 0);
             return 1;
         }
     }

@@ -4,12 +4,14 @@
 // come as raw input to the main window from every program (RIDEV_INPUTSINK),
 // the mouse's only in the second after a key;
 // no low-level hook stands between the user and the desktop, except during
-// the short pick of the ignore list, whose click must not reach the window
-// under it.
+// the short pick of the ignore list (on a thread of its own), whose click
+// must not reach the window under it.
 #pragma once
 
 // Included by win32_services.h (include that one), after the classes this
 // builds on.
+#include <atomic>
+
 #include "platform/follow_input.h"
 #include "platform/window_events.h"
 
@@ -62,6 +64,8 @@ public:
 private:
     static void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD,
                                     DWORD);
+    static DWORD WINAPI PickThread(void* param);
+    bool NamesAProgram(const MSLLHOOKSTRUCT& info);
     static LRESULT CALLBACK OnLowLevelMouse(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK OnLowLevelKey(int code, WPARAM wParam, LPARAM lParam);
     void ReportForeground(HWND w);
@@ -81,12 +85,16 @@ private:
     DWORD lastKeyAt_ = 0;
     bool rawKeyboard_ = false;
     bool rawMouse_ = false;
-    HHOOK mouseHook_ = nullptr;
-    HHOOK keyHook_ = nullptr;
-    bool picking_ = false;
+    // The pick's thread, which holds its hooks.
+    HANDLE pickThread_ = nullptr;
+    DWORD pickThreadId_ = 0;
+    HANDLE pickReady_ = nullptr;
+    // Read and cleared by the pick's thread too.
+    std::atomic<bool> picking_{false};
     // The pick swallowed a button's press; its release is swallowed too, or
     // the window under it would see a release without a press.
-    bool releasePending_ = false;
+    std::atomic<bool> releasePending_{false};
+    std::atomic<bool> escPending_{false};
 };
 
 }  // namespace tav::win32
