@@ -174,9 +174,9 @@ startup_times() {
     for r in 1 2 3 4 5; do
         for kind in "${kinds[@]}"; do
             case $kind in
-                floor) line=$(drv launch "$win\\Tavorin floor\\tavorin-floor.exe" 'Tavorin floor') ;;
-                tavorin) line=$(drv launch "$win\\Tavorin\\tavorin.exe" @main) ;;
-                previous) line=$(drv launch "$win\\Tavorin previous\\tavorin.exe" @main) ;;
+                floor) line=$(drv launch-timed "$win\\Tavorin floor\\tavorin-floor.exe" 'Tavorin floor') ;;
+                tavorin) line=$(drv launch-timed "$win\\Tavorin\\tavorin.exe" @main) ;;
+                previous) line=$(drv launch-timed "$win\\Tavorin previous\\tavorin.exe" @main) ;;
             esac
             echo "$line"
             [[ $line =~ shown_after=([0-9]+)ms ]] && echo "$kind ${BASH_REMATCH[1]}" >>"$out"

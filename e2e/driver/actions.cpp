@@ -389,7 +389,7 @@ void Launch(const std::wstring& exe, const std::string& title, const std::wstrin
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     if (!ended) Fail(Utf8(exe) + " did not end after WM_CLOSE");
-    Print("OK launch " + Utf8(exe) + " shown_after=" + std::to_string(took) + "ms");
+    Print("OK launch-timed " + Utf8(exe) + " shown_after=" + std::to_string(took) + "ms");
 }
 
 void RunAction(const Args& cmd) {
@@ -495,7 +495,7 @@ void RunAction(const Args& cmd) {
             Fail("cannot delete " + Quote(Utf8(w)));
     } else if (verb == "mousemoves-reset") {  // mousemoves-reset <watch window title>
         ResetMouseMoves(Unescape(Arg(1)));
-    } else if (verb == "launch") {  // launch <exe> <window title | @main> [args]: timed to its window shown, closed
+    } else if (verb == "launch-timed") {  // launch-timed <exe> <window title | @main> [args]: timed to its window shown, closed
         Launch(Wide(ExpandEnv(Arg(1))), Arg(2), cmd.size() > 3 ? Wide(Arg(3)) : std::wstring());
         return;
     } else if (verb == "sleep") {
