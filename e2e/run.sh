@@ -15,7 +15,8 @@ STATE=$WORK/state.env
 SCENARIO_TIMEOUT=${TAV_E2E_TIMEOUT:-150}
 
 export WINEPREFIX=$WORK/prefix
-export WINEDEBUG=-all
+# TAV_E2E_WINEDEBUG: channels of Wine to log (into app.log and wine-stderr.log), e.g. +cursor.
+export WINEDEBUG=${TAV_E2E_WINEDEBUG:--all}
 # No Mono or Gecko installers, and no desktop entries written outside the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export HOME=$WORK/home
@@ -25,11 +26,11 @@ say() { echo "[e2e] $*"; }
 
 # An X server on the first free display number; another run may take a number
 # at the same time, so a server that does not come up is just a reason to try
-# the next one. start_x <name> <outer display or ""> <server> <args>...
-# records <name>_NUM and <name>_PID in the state file.
+# the next one. start_x <file> <name> <outer display or ""> <server> <args>...
+# records <name>_NUM and <name>_PID in that file.
 start_x() {
-    local key=$1 outer=$2 n pid
-    shift 2
+    local file=$1 key=$2 outer=$3 n pid
+    shift 3
     for n in $(seq 90 299); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
         DISPLAY=$outer setsid "$1" ":$n" "${@:2}" -nolisten tcp >"$WORK/$key.log" 2>&1 </dev/null &
@@ -39,8 +40,8 @@ start_x() {
             # Our server must still be alive when the display answers: a run
             # started at the same moment may own the display instead.
             DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$pid" 2>/dev/null && {
-                echo "${key}_NUM=$n" >>"$STATE"
-                echo "${key}_PID=$pid" >>"$STATE"
+                echo "${key}_NUM=$n" >>"$file"
+                echo "${key}_PID=$pid" >>"$file"
                 return 0
             }
             sleep 0.05
@@ -61,9 +62,13 @@ start_x() {
 # smaller monitor, where Windows would stop it; scenarios never send it there.)
 # -noreset: with no client left, the server would start over and put the
 # pointer back in the middle of the first screen.
+# Each scenario of two monitors gets a Xephyr of its own (start_dual): one
+# that had served several scenarios came to keep the pointer left of x=1024
+# on the primary, for every client, Wine stopped or not.
+DUAL=$WORK/dual.env
 start_displays() {
     : >"$STATE"
-    start_x XVFB "" Xvfb -screen 0 1280x1024x24 || return 1
+    start_x "$STATE" XVFB "" Xvfb -screen 0 1280x1024x24 || return 1
     # shellcheck source=/dev/null
     source "$STATE"
     echo "DISPLAY_NUM=$XVFB_NUM" >>"$STATE"
@@ -71,11 +76,27 @@ start_displays() {
         say "no Xephyr (package xserver-xephyr): the two-monitor scenarios cannot run"
         return 0
     fi
-    start_x DUAL_HOST "" Xvfb -screen 0 2304x1024x24 -noreset || return 1
-    # shellcheck source=/dev/null
-    source "$STATE"
-    start_x DUAL ":$DUAL_HOST_NUM" Xephyr -screen 1280x1024+0+0 -screen 1024x768+1280+0 +xinerama \
+    start_x "$STATE" DUAL_HOST "" Xvfb -screen 0 2304x1024x24 -noreset
+}
+
+start_dual() {
+    : >"$DUAL"
+    start_x "$DUAL" DUAL ":$DUAL_HOST_NUM" Xephyr -screen 1280x1024+0+0 -screen 1024x768+1280+0 +xinerama \
         -extension RANDR -noreset || return 1
+    # shellcheck source=/dev/null
+    source "$DUAL"
+}
+
+stop_dual() {
+    [[ -f $DUAL ]] || return 0
+    local DUAL_PID=
+    # shellcheck source=/dev/null
+    source "$DUAL"
+    [[ -n $DUAL_PID ]] && kill "$DUAL_PID" 2>/dev/null && for _ in $(seq 1 50); do
+        kill -0 "$DUAL_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$DUAL"
 }
 
 wine_quiet() { "$@" >>"$WORK/wine-setup.log" 2>&1 </dev/null; }
@@ -89,7 +110,7 @@ setup() {
     # shellcheck source=/dev/null
     source "$STATE"
     export DISPLAY=:$DISPLAY_NUM
-    say "display :$DISPLAY_NUM${DUAL_NUM:+, two monitors on :$DUAL_NUM}, prefix $WINEPREFIX"
+    say "display :$DISPLAY_NUM${DUAL_HOST_NUM:+, two monitors inside :$DUAL_HOST_NUM}, prefix $WINEPREFIX"
     local t0=$SECONDS
     wine_quiet wineboot -i || { say "wineboot failed, see $WORK/wine-setup.log"; return 1; }
     wine_quiet wineserver -w
@@ -98,6 +119,13 @@ setup() {
     wine_quiet wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d tavorin /f
     wine_quiet wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v tavorin /d 1024x768 /f
     wine_quiet wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
+    # Off a virtual desktop Wine leaves the title bars to a window manager, and
+    # the desk of two monitors has none: Wine draws them itself, so that a
+    # window there can be dragged by its title bar.
+    wine_quiet wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
+    # Our users run Windows 10 and 11, so every program of the prefix is told
+    # Windows 10; the scenarios of Windows 7 (win7_*) ask for it for the program.
+    wine_quiet wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f
     wine_quiet wineserver -w
     [[ -d $WINEPREFIX/drive_c/windows ]] || { say "the prefix was not created"; return 1; }
     say "prefix ready in $((SECONDS - t0)) s"
@@ -114,8 +142,9 @@ cleanup_quiet() {
     if [[ -f $STATE ]]; then
         # shellcheck source=/dev/null
         source "$STATE"
+        stop_dual
         local pid
-        for pid in ${DUAL_PID:-} ${DUAL_HOST_PID:-} ${XVFB_PID:-}; do
+        for pid in ${DUAL_HOST_PID:-} ${XVFB_PID:-}; do
             kill "$pid" 2>/dev/null && for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         done
         rm -f "$STATE"
@@ -164,8 +193,7 @@ scenario() {
     export TAV_DESK DISPLAY=:$DISPLAY_NUM
     TAV_DESK=$(desk_of "$file")
     if [[ $TAV_DESK == two ]]; then
-        [[ -n ${DUAL_NUM:-} ]] || { say "no two-monitor desk: Xephyr (package xserver-xephyr) is missing"; return 1; }
-        DISPLAY=:$DUAL_NUM
+        [[ -n ${DUAL_HOST_NUM:-} ]] || { say "no two-monitor desk: Xephyr (package xserver-xephyr) is missing"; return 1; }
     fi
     export RESULTS=$WORK/results/$name
     rm -rf "$RESULTS"
@@ -177,6 +205,10 @@ scenario() {
 
     stop_wine
     use_desk "$TAV_DESK"
+    if [[ $TAV_DESK == two ]]; then
+        start_dual || { say "Xephyr did not start"; return 1; }
+        DISPLAY=:$DUAL_NUM
+    fi
     # A rebuild during the run must not pull the driver from under a scenario.
     mkdir -p "$WORK/bin"
     cp "$TAV_DRIVER" "$WORK/bin/tavorin-e2e.exe" && TAV_DRIVER=$WORK/bin/tavorin-e2e.exe
@@ -190,6 +222,7 @@ scenario() {
         echo "X server pointer: $(xdotool getmouselocation 2>&1)" >>"$RESULTS/desktop.txt"
     fi
     stop_wine
+    stop_dual
     cat "$RESULTS/log.txt"
     if [[ $rc == 0 ]]; then
         say "PASS $name in $((SECONDS - t0)) s"

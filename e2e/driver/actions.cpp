@@ -28,8 +28,8 @@
 //   session lock|unlock        the system's word to the program that its session was locked or
 //                              unlocked (Wine never locks one), posted as Windows posts it
 //   display-power off|on|dimmed [monitor|session|console]  the system's word that a display
-//                              changed: monitor, the default, as Windows 7 (which Wine's
-//                              prefix reports) says it (GUID_MONITOR_POWER_ON); session, the
+//                              changed: monitor, the default, as Windows 7 says it
+//                              (GUID_MONITOR_POWER_ON); session, the
 //                              session's own (GUID_SESSION_DISPLAY_STATUS, Windows 8 on);
 //                              console, the machine's own (GUID_CONSOLE_DISPLAY_STATE)
 //   wine-version <exe> <win7|win10|...>  the Windows version Wine reports to that exe
@@ -104,9 +104,14 @@ bool StartXdotool(const std::wstring& args) {
 
 // Once Wine reports the pointer at the spot, SetCursorPos to the same spot
 // costs nothing if Wine's copy is right and mends it if not (its warp then
-// starts where the X pointer already is). A pointer that never reads back at
-// the spot has been moved on by the program (wrap, parking): not ours to undo.
+// starts where the X pointer already is). A pointer read neither where it was
+// nor at the spot has been moved on by the program (wrap, parking): not ours
+// to undo, and the move is over. (Waiting on for the spot there cost the rest
+// of a second, in which a restored pointer counted as resting and was parked
+// again before the scenario's next step.)
 void MovePointer(POINT p) {
+    POINT from{};
+    GetCursorPos(&from);
     const std::wstring args = L"mousemove " + std::to_wstring(p.x) + L" " + std::to_wstring(p.y);
     if (!StartXdotool(args)) {
         if (!SetCursorPos(p.x, p.y)) Fail("cannot move the pointer to " + PointText(p));
@@ -119,6 +124,7 @@ void MovePointer(POINT p) {
             SetCursorPos(p.x, p.y);
             return;
         }
+        if (!Same(now, from)) return;
     }
 }
 

@@ -12,6 +12,7 @@
 //   enabled <title> 0|1              a top-level window takes input (a modal dialog's owner does not)
 //   screen WxH                       the screen metrics, as every program reads them
 //   monitors <l,t,r,b[*] ...>        EnumDisplayMonitors, in its order; * marks the primary
+//   on-monitor <title> l,t,r,b       the monitor that holds most of a top-level window
 //   scaled <ctl|@main> <dpi>         placed and sized as the layout table says at that DPI
 //                                    (@main: its client area), relative to the main window's client area
 //   window <title|@main> exists|absent|visible|hidden
@@ -398,6 +399,20 @@ Condition Parse(const Args& a, std::size_t i) {
         std::string ref = arg(1), want = ScaledPlace(ref, ToInt(arg(2)));
         c.observe = [ref] { return Safely([&] { return PlaceOnScreen(ref); }); };
         c.holds = equals(want);
+        used = 3;
+    } else if (kind == "on-monitor") {
+        std::string title = Unescape(arg(1));
+        c.observe = [title] {
+            HWND w = FindTopLevel(title);
+            if (!w) return std::string("<no window>");
+            MONITORINFO mi{};
+            mi.cbSize = sizeof mi;
+            if (!GetMonitorInfoW(MonitorFromWindow(w, MONITOR_DEFAULTTONULL), &mi)) return std::string("<none>");
+            const RECT& r = mi.rcMonitor;
+            return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                   std::to_string(r.bottom);
+        };
+        c.holds = equals(arg(2));
         used = 3;
     } else if (kind == "topmost") {
         std::string title = Unescape(arg(1));

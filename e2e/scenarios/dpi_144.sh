@@ -17,8 +17,10 @@ drv click Command10 + wait 1000 text LabelWrap 'Mouse Wrap is Off'
 
 # The window now reaches (996,689): the pointer rests below it, since a warp
 # of the program that starts over another window is bent by Wine (see README).
+# Parking on and every step after it in one run of the driver: a pointer
+# resting between two runs would be parked from there (see e2e/README.md).
 step "parking goes to the real corner, and 200 real pixels above it"
-drv type Text2 1 Text7777 + click Check2 + wait 1000 check Check2 1
-drv move 500 720 + wait 1800 --min 1000 cursor 1023,767 + move 400 710 + wait 400 cursor 500,720
-drv click Check5 + wait 1000 check Check5 1
-drv move 500 720 + wait 1800 --min 1000 cursor 1023,568 + move 400 710 + wait 400 cursor 500,720
+drv type Text2 1 Text7777 + click Check2 + wait 1000 check Check2 1 \
+  + move 500 720 + wait 1800 --min 1000 cursor 1023,767 + move 400 710 + wait 400 cursor 500,720 \
+  + click Check5 + wait 1000 check Check5 1 \
+  + move 500 720 + wait 1800 --min 1000 cursor 1023,568 + move 400 710 + wait 400 cursor 500,720

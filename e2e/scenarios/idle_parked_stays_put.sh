@@ -5,7 +5,7 @@
 # that the program's moves are seen there.
 start_shown
 drv type Text2 1 Text7777
-drv click Command20 + wait 1000 text LabelWrap 'Mouse Wrap is On' + click Check2 + wait 1000 check Check2 1
+drv click Command20 + wait 1000 text LabelWrap 'Mouse Wrap is On'
 drv wait 1000 check Check10 1 + wait 1000 check Check12 1
 
 step "a watch window of ours under the park spot (1023,767)"
@@ -23,7 +23,10 @@ grep -q '^READY' "$log" || { echo "the watch window did not come up"; false; }
 drv wait 2000 topmost 'Park watch' 1
 
 step "at rest on the bare desktop: parked at (1023,767), its arrival seen by the watch window"
-drv move 800 300 + sleep 200 + mousemoves-reset 'Park watch' + wait 2500 --min 800 cursor 1023,767 \
+# Parking is switched on in the same run of the driver as the rest: a pointer
+# resting on the check box while the watch window starts would be parked from
+# there, and every restore would go there (see e2e/README.md).
+drv click Check2 + wait 1000 check Check2 1 + move 800 300 + sleep 200 + mousemoves-reset 'Park watch' + wait 2500 --min 800 cursor 1023,767 \
     + wait 1000 mousemoves 'Park watch' 1+ + sleep 300
 
 step "parked for 30 s: the pointer reads the spot throughout, and the window under it is sent no move"

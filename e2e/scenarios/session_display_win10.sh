@@ -1,10 +1,9 @@
 # Windows 8 to 11 tell each session of its own display: in a Remote Desktop
 # session the machine's monitor may be dark while the user works, so only the
-# session's display status pauses the program. (Wine's prefix says Windows 7,
-# where the console's monitor is all there is: session_lock.sh.)
+# session's display status pauses the program. (On Windows 7 the console's
+# monitor is all there is: win7_session_lock.sh.)
 settle() { drv move 500 300 + hold 300 cursor 500,300; }
 
-drv wine-version tavorin.exe win10
 start_shown
 step "wrap on; an edge wraps"
 drv click Command20 + wait 1000 text LabelWrap 'Mouse Wrap is On'

@@ -2,7 +2,9 @@
 # stand still, and they run again once both are over: with wrap on, a pointer
 # left on an edge stays there, and wraps within a tick of the unlock. Wine
 # never locks a session nor turns a display off, so the driver brings the
-# program the system's words for them, as Windows posts them.
+# program the system's words for them, as Windows posts them: the display is
+# the session's own, as Windows 8 to 11 tell it (win7_session_lock.sh has
+# Windows 7's monitor).
 
 # The wrap tick remembers the text it read before a move, and takes the landing
 # spot as the last position only on its next tick. A lock that comes in between
@@ -28,10 +30,10 @@ drv wait 600 cursor 1022,300
 settle
 
 step "display off, a lock inside it, display on: still standing"
-drv display-power off
+drv display-power off session
 sleep 0.5
 drv move 0 300 + hold 1000 cursor 0,300
-drv session lock + display-power on
+drv session lock + display-power on session
 drv hold 1000 cursor 0,300
 
 step "the unlock ends the last reason: it wraps"
@@ -40,10 +42,10 @@ drv wait 600 cursor 1022,300
 settle
 
 step "a dimmed display is on: the pause ends with it"
-drv display-power off
+drv display-power off session
 sleep 0.5
 drv move 0 300 + hold 1000 cursor 0,300
-drv display-power dimmed
+drv display-power dimmed session
 drv wait 600 cursor 1022,300
 settle
 
