@@ -50,7 +50,7 @@ void FocusTracker::Tick() {
         under = d.WindowFromPoint(pt.x, pt.y);
         step = 4;
         if (under == LastWindowUnderCursor) {
-            retry = RetryDue();
+            retry = heldBack_ && RetryDue();
             return;
         }
         step = 5;

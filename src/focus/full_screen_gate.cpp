@@ -16,6 +16,13 @@ bool FullScreenPauses(FullScreenClaim claim, const WindowArea* front, const Moni
     return front->left <= m.left && front->top <= m.top && front->right >= m.right && front->bottom >= m.bottom;
 }
 
+bool FullScreenGate::Decide() {
+    if (calls_ >= kCallsPerClockRead || !checked_) Check();
+    settled_ = claim_ != FullScreenClaim::Busy;
+    closed_ = claim_ != FullScreenClaim::None && (settled_ || BusyUnderPointer());
+    return closed_;
+}
+
 void FullScreenGate::Check() {
     calls_ = 0;
     const long long now = u_.loop.NowMs();

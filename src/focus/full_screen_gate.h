@@ -40,17 +40,19 @@ public:
     bool Closed(long long wakeUp = -1) {
         if (wakeUp != -1 && wakeUp == wakeUp_ && checked_) return closed_;
         wakeUp_ = wakeUp;
-        if (++calls_ >= kCallsPerClockRead || !checked_) Check();
-        closed_ = claim_ != FullScreenClaim::None && (claim_ != FullScreenClaim::Busy || BusyUnderPointer());
-        return closed_;
+        if (++calls_ < kCallsPerClockRead && settled_) return closed_;
+        return Decide();
     }
 
 private:
+    bool Decide();
     void Check();
     bool BusyUnderPointer();
     Uses u_;
     int calls_ = 0;
     bool checked_ = false;
+    // Checked, and the answer does not hang on the pointer (not Busy).
+    bool settled_ = false;
     long long checkedAt_ = 0;
     long long wakeUp_ = -1;
     bool closed_ = false;
