@@ -57,6 +57,17 @@ TEST(Options, AStoredTextIsKeptOnlyInItsForm) {
         {Option::OnTopSolidUnderPointer, "1", "1", 0},
         {Option::OnTopSolidUnderPointer, "true", "0", 0},
         {Option::OnTopPrograms, "calc.exe; vlc.exe", "calc.exe; vlc.exe", 0},
+        {Option::RaiseOnFollow, "0", "0", 0},
+        {Option::RaiseOnFollow, "no", "1", 0},
+        {Option::RaiseOnFollow, "", "1", 0},
+        {Option::RaiseAfter, "10000", "10000", 10000},
+        {Option::RaiseAfter, "10001", "0", 0},
+        {Option::RaiseAfter, "99999", "0", 0},
+        {Option::RaiseAfter, "100000", "0", 0},
+        {Option::RaiseAfter, "1.5", "0", 0},
+        {Option::RaiseAfter, "-1", "0", 0},
+        {Option::LogDecisions, "1", "1", 0},
+        {Option::LogDecisions, "true", "0", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EntryOf(c.option).key) + "=" + c.stored);
@@ -75,11 +86,15 @@ TEST(Options, AValueThatIsNotTextIsTheDefault) {
     fake::FakeStore store;
     store.SetNonText(kOptionsSection, "HotkeyPin");
     store.SetNonText(kOptionsSection, "OnTopOpacity");
+    store.SetNonText(kOptionsSection, "RaiseOnFollow");
+    store.SetNonText(kOptionsSection, "RaiseAfter");
     store.Set(kOptionsSection, "WrapPush", "120");
     Options options(store);
     options.Load();
     EXPECT_EQ(options.Text(Option::HotkeyPin), "Ctrl+Shift+A");
     EXPECT_EQ(options.Number(Option::OnTopOpacity), 100);
+    EXPECT_EQ(options.Text(Option::RaiseOnFollow), "1");
+    EXPECT_EQ(options.Number(Option::RaiseAfter), 0);
     EXPECT_TRUE(store.writes.empty());
     EXPECT_EQ(options.Number(Option::WrapPush), 120);
 }

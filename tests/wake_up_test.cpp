@@ -24,9 +24,9 @@ public:
         Note("front " + std::to_string(w));
         return FakeDesktop::BringToForeground(w);
     }
-    Activation BringForwardFrom(WindowHandle under, WindowHandle top) override {
+    Activation BringForwardFrom(WindowHandle under, WindowHandle top, bool keepPlace) override {
         Note("forward " + std::to_string(under) + "/" + std::to_string(top));
-        return FakeDesktop::BringForwardFrom(under, top);
+        return FakeDesktop::BringForwardFrom(under, top, keepPlace);
     }
 
 private:

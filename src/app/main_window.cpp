@@ -10,12 +10,15 @@ MainWindow::MainWindow(Platform& platform) : p(platform) {
     // Both every 100 ms: served in one wake-up, they share its pointer read.
     c.TimerWrap.SetInStep(true);
     c.TimerHide.SetInStep(true);
-    for (Timer* t : {&c.TimerFocus, &c.Timer2, &c.TimerWrap, &c.TimerHide, &displayWatch.Quiet}) t->Attach(p.loop);
+    for (Timer* t : {&c.TimerFocus, &c.Timer2, &c.TimerWrap, &c.TimerHide, &displayWatch.Quiet, &raisePolicy.Wait,
+                      &raisePolicy.Settle})
+        t->Attach(p.loop);
 }
 
 void MainWindow::Wire() {
     c.TimerFocus.onTick = [this] {
         if (!fullScreen.Closed(desktop.WakeUp())) focusTracker.Tick();
+        else decisions.Tell(DecisionReport::Why::Paused);
     };
     c.Timer2.onTick = [this] { focusTracker.YieldTick(); };
     c.TimerWrap.onTick = [this] {
@@ -29,7 +32,11 @@ void MainWindow::Wire() {
     c.Command1.onClick = [this] { focusSwitch.EnableFocusing(); };
     c.Command9.onClick = [this] { focusSwitch.DisableFocusing(); };
     c.EnableDisable.onClick = [this] { focusSwitch.ToggleFocusing(); };
-    c.OptionsItem.onClick = [this] { optionsWindow.Open(); };
+    c.OptionsItem.onClick = [this] {
+        const bool wasOpen = optionsWindow.IsOpen();
+        optionsWindow.Open();
+        if (!wasOpen) decisions.ShowOn(&optionsWindow.c.LastDecision);
+    };
     // The ignore list's two buttons and its status line belong to the pick.
     OptionsControls& oc = optionsWindow.c;
     // So are those of the programs kept on top; one pick at a time.
@@ -60,6 +67,7 @@ void MainWindow::Wire() {
     optionsWindow.onClosed = [this] {
         programPicker.Cancel();
         onTopPicker.Cancel();
+        decisions.ShowOn(nullptr);
     };
     focusTracker.onPointerOnto = [this](WindowHandle top) { onTop.PointerOnto(top); };
     c.Text1.onLostFocus = [this] { focusSwitch.CommitFocusDelay(); };
@@ -189,6 +197,8 @@ void MainWindow::OnTimerInWakeUp(int id, long long wakeUp) {
     desktop.TickOf(wakeUp);
     if (Timer* t = c.FindTimer(id)) t->Tick();
     if (id == displayWatch.Quiet.Id()) displayWatch.Quiet.Tick();
+    if (id == raisePolicy.Wait.Id()) raisePolicy.Wait.Tick();
+    if (id == raisePolicy.Settle.Id()) raisePolicy.Settle.Tick();
 }
 
 void MainWindow::OnDisplayChanged() { displayWatch.Changed(); }

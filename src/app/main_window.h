@@ -17,6 +17,7 @@
 #include "app/tray_icon.h"
 #include "app/wake_up_desktop.h"
 #include "app/window_controls.h"
+#include "focus/decision_report.h"
 #include "focus/focus_switch.h"
 #include "focus/focus_tracker.h"
 #include "focus/full_screen_gate.h"
@@ -25,6 +26,7 @@
 #include "focus/mouse_follows_focus.h"
 #include "focus/on_top.h"
 #include "focus/program_picker.h"
+#include "focus/raise_policy.h"
 #include "idle/idle_parking.h"
 #include "platform/follow_input.h"
 #include "platform/platform.h"
@@ -108,8 +110,10 @@ public:
     FollowFilter followFilter{{options, desktop, p.follow}};
     // Focusing, wrap and parking stand aside while a full-screen program has the display.
     FullScreenGate fullScreen{{desktop, p.loop, p.follow}};
-    FocusTracker focusTracker{
-        {errors, desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter, p.follow}};
+    RaisePolicy raisePolicy{{options, desktop, p.follow}};
+    DecisionReport decisions{{options, p.follow, p.files}};
+    FocusTracker focusTracker{{errors, desktop, p.loop, p.locale, c.Timer2, PinnedWindow, parkedPointer_, followFilter,
+                               p.follow, raisePolicy, decisions}};
     MouseFollowsFocus mouseFollowsFocus{{options, desktop, p.follow, parkedPointer_, p.loop}};
     ProgramPicker programPicker{{options, desktop, p.follow}};
     OnTopWindows onTop{{options, desktop, p.follow}};

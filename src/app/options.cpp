@@ -26,13 +26,16 @@ constexpr OptionEntry kOptions[] = {
     {O::OnTopOpacity, "OnTopOpacity", "100", F::Number, 20, 100},
     {O::OnTopSolidUnderPointer, "OnTopSolidUnderPointer", "0", F::Flag},
     {O::OnTopPrograms, "OnTopPrograms", "", F::Text},
+    {O::RaiseOnFollow, "RaiseOnFollow", "1", F::Flag},
+    {O::RaiseAfter, "RaiseAfter", "0", F::Number, 0, 10000},
+    {O::LogDecisions, "LogDecisions", "0", F::Flag},
 };
 static_assert(std::size(kOptions) == kOptionCount);
 
 // Plain decimal digits only: these values are written by the Options window,
 // and anything else was put there by hand and is not guessed at.
 bool ReadDigits(const std::string& text, int max, int& out) {
-    if (text.empty() || text.size() > 4) return false;
+    if (text.empty() || text.size() > 5) return false;
     int v = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;

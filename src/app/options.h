@@ -32,8 +32,11 @@ enum class Option {
     OnTopOpacity,
     OnTopSolidUnderPointer,
     OnTopPrograms,
+    RaiseOnFollow,
+    RaiseAfter,
+    LogDecisions,
 };
-inline constexpr int kOptionCount = static_cast<int>(Option::OnTopPrograms) + 1;
+inline constexpr int kOptionCount = static_cast<int>(Option::LogDecisions) + 1;
 
 // What a stored text must look like to be taken. Hotkey combinations and
 // program lists are free text here; their owners parse them.

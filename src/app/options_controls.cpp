@@ -11,7 +11,8 @@ std::vector<Control*> OptionsControls::All() {
     all.insert(all.end(), {&SuspendKey, &AcrossMonitors, &MouseFollowsFocus, &IgnoreList, &AddProgram, &RemoveProgram,
                            &IgnoreStatus, &WrapCorner, &WrapPush, &WrapStatus, &WrapSkipTaskbar,
                            &ParkOnPointerMonitor, &OnTopOpacity, &OpacityStatus, &OnTopSolidUnderPointer,
-                           &OnTopList, &AddOnTopProgram, &RemoveOnTopProgram, &OnTopStatus, &CloseOptions});
+                           &OnTopList, &AddOnTopProgram, &RemoveOnTopProgram, &OnTopStatus,
+                           &RaiseOnFollow, &RaiseAfter, &RaiseStatus, &LogDecisions, &LastDecision, &CloseOptions});
     return all;
 }
 

@@ -47,6 +47,12 @@ struct OptionsControls final : IControlSet {
     Button RemoveOnTopProgram{"RemoveOnTopProgram"};
     Label OnTopStatus{"OnTopStatus"};
 
+    CheckBox RaiseOnFollow{"RaiseOnFollow"};
+    TextBox RaiseAfter{"RaiseAfter", "0"};
+    Label RaiseStatus{"RaiseStatus"};
+    CheckBox LogDecisions{"LogDecisions"};
+    Label LastDecision{"LastDecision"};  // the focus follower's, while the window is open
+
     Button CloseOptions{"CloseOptions"};
 
     std::vector<Control*> All();

@@ -17,6 +17,8 @@ constexpr FlagBox kFlags[] = {
     {&OptionsControls::WrapSkipTaskbar, Option::WrapSkipTaskbar},
     {&OptionsControls::ParkOnPointerMonitor, Option::ParkOnPointerMonitor},
     {&OptionsControls::OnTopSolidUnderPointer, Option::OnTopSolidUnderPointer},
+    {&OptionsControls::RaiseOnFollow, Option::RaiseOnFollow},
+    {&OptionsControls::LogDecisions, Option::LogDecisions},
 };
 
 struct NumberBox {
@@ -29,6 +31,7 @@ constexpr NumberBox kNumbers[] = {
     {&OptionsControls::WrapCorner, Option::WrapCorner, texts::kWrapCornerRange, &OptionsControls::WrapStatus},
     {&OptionsControls::WrapPush, Option::WrapPush, texts::kWrapPushRange, &OptionsControls::WrapStatus},
     {&OptionsControls::OnTopOpacity, Option::OnTopOpacity, texts::kOnTopOpacityRange, &OptionsControls::OpacityStatus},
+    {&OptionsControls::RaiseAfter, Option::RaiseAfter, texts::kRaiseAfterRange, &OptionsControls::RaiseStatus},
 };
 
 // The drop-down's rows; the first one stores "".

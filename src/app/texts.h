@@ -76,5 +76,30 @@ inline constexpr const char* kPickArmed = "Click a window to add its program (Es
 inline constexpr const char* kPickAdded = "Added {program}.";
 inline constexpr const char* kPickListed = "{program} is in the list already.";
 inline constexpr const char* kPickUnreadable = "The program of that window could not be read.";
+// The focus follower's last decision, in the order of DecisionReport::Why;
+// {program} is a program's file name, {ms} a number.
+inline constexpr const char* kWhyNone = "Nothing yet: move the pointer onto a window.";
+inline constexpr const char* kWhyUnknown = "a closed window";
+inline constexpr const char* kWhy[] = {
+    "Followed {program} after {ms} ms",
+    "Not followed: the window of {program} has no title",
+    "Not followed: {program} is on the ignore list",
+    "Not followed: the pointer is on the monitor of the window in front",
+    "Held back: the pause key is held",
+    "Kept {program} in front: it is pinned",
+    "Not followed: the pointer only crossed {program}",
+    "Paused: a full-screen program is in front",
+    "Held back: a menu is open",
+    "Held back: a drag, move or resize is under way",
+    "Held back: Start or a shell flyout is open",
+    "Not followed: {program} runs elevated",
+    "Held back: {program} is not responding",
+    "Not followed: {program} is minimized",
+    "Held back: the screen saver is running",
+    "Held back: the lock screen or a consent prompt has the input",
+    "Not followed: Windows refused to bring {program} forward",
+    "Not followed: {program} never takes the keyboard",
+};
+inline constexpr const char* kRaiseAfterRange = "Raise after takes milliseconds from 0 to 10000.";
 
 }  // namespace tav::texts

@@ -47,11 +47,14 @@ public:
     WindowHandle GetParent(WindowHandle w) override { return d_.GetParent(w); }
     std::string GetWindowTitle(WindowHandle w, int limit) override { return d_.GetWindowTitle(w, limit); }
     Activation BringToForeground(WindowHandle w) override { return d_.BringToForeground(w); }
-    Activation BringForwardFrom(WindowHandle under, WindowHandle top) override {
-        return d_.BringForwardFrom(under, top);
+    Activation BringForwardFrom(WindowHandle under, WindowHandle top, bool keepPlace) override {
+        return d_.BringForwardFrom(under, top, keepPlace);
     }
     bool NeverActivated(WindowHandle w) override { return d_.NeverActivated(w); }
     bool IsMinimized(WindowHandle w) override { return d_.IsMinimized(w); }
+    HoldNote LastHold() override { return d_.LastHold(); }
+    void Raise(WindowHandle w) override { d_.Raise(w); }
+    void KeepPlaceAgain() override { d_.KeepPlaceAgain(); }
     void MakeTopmost(WindowHandle w) override { d_.MakeTopmost(w); }
     void SendToBack(WindowHandle w) override { d_.SendToBack(w); }
     bool IsLayered(WindowHandle w) override { return d_.IsLayered(w); }

@@ -9,8 +9,10 @@
 
 namespace tav {
 
-// kTimerDisplay is no control of the window: the display watch's one-shot wait.
-enum TimerId { kTimerFocus = 1, kTimer2 = 2, kTimerWrap = 3, kTimerHide = 4, kTimerDisplay = 5 };
+// kTimerDisplay, kTimerRaise and kTimerSettle are no controls of the window:
+// the display watch's wait and the raise policy's.
+enum TimerId { kTimerFocus = 1, kTimer2 = 2, kTimerWrap = 3, kTimerHide = 4, kTimerDisplay = 5, kTimerRaise = 6,
+               kTimerSettle = 7 };
 
 inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kGreen{0, 255, 0};

@@ -154,11 +154,17 @@ void FocusTracker::Follow(WindowHandle under, bool retry) {
     heldBack_ = false;
     WindowHandle top = TopOf(under);
     if (onPointerOnto && !retry) onPointerOnto(top);
+    u_.raise.Moved(top);
+    DecisionReport& report = u_.report;
+    using Why = DecisionReport::Why;
     // Keys typed into the desktop select, open or delete its files, and no
     // command of ours is meant for it or for a taskbar: Ctrl+Shift+T would
     // put the desktop over every window, A would pin the taskbar. The window
     // pointed at before stays the hotkeys' target.
-    if (d.NeverActivated(top)) return;
+    if (d.NeverActivated(top)) {
+        report.Held({Hold::Never, top});
+        return;
+    }
     std::string title;
     try {
         title = d.GetWindowTitle(top, kTitleBuffer);
@@ -173,6 +179,12 @@ void FocusTracker::Follow(WindowHandle under, bool retry) {
             // the key is let go sees the window as new and follows it.
             if (say == FollowFilter::Verdict::Later && LastWindowUnderCursor == under) LastWindowUnderCursor = 0;
             if (say == FollowFilter::Verdict::Skip) HotkeyTarget = top;
+            if (say != FollowFilter::Verdict::Follow && report.Listening()) {
+                const FollowFilter::Cause cause = u_.follow.LastCause();
+                if (cause == FollowFilter::Cause::SuspendKey) report.Tell(Why::Suspended, top);
+                if (cause == FollowFilter::Cause::Ignored) report.Tell(Why::Ignored, top);
+                if (cause == FollowFilter::Cause::SameMonitor) report.Tell(Why::SameMonitor, top);
+            }
             if (say != FollowFilter::Verdict::Follow) return;
         }
     } catch (const std::exception&) {
@@ -181,9 +193,11 @@ void FocusTracker::Follow(WindowHandle under, bool retry) {
         return;
     }
     if (!HasNonBlank(title)) {
+        if (top != 0) report.Tell(Why::NoTitle, top);
         HotkeyTarget = top;
         return;
     }
+    waitSince_ = u_.loop.NowMs();
     if (retry) {
         Activate(under, top);
         return;
@@ -211,7 +225,10 @@ void FocusTracker::Follow(WindowHandle under, bool retry) {
 void FocusTracker::FinishWait() {
     waiting_ = false;
     WindowHandle under = waitUnder_;
-    if (!StillOver(under, waitTop_)) return;
+    if (!StillOver(under, waitTop_)) {
+        u_.report.Tell(DecisionReport::Why::Crossed, waitTop_);
+        return;
+    }
     // Another window came forward while the pointer rested (the user's
     // Alt+Tab, a dialog, a program that was starting): that is newer than the
     // move, so it keeps the keyboard and the move is used up. A pin in force
@@ -239,14 +256,30 @@ void FocusTracker::Activate(WindowHandle under, WindowHandle top) {
             result = d.BringToForeground(pinned);
             if (result == Activation::Closed) u_.PinnedWindow.clear();
             else top = pinned;
+            if (result != Activation::Closed) u_.report.Tell(DecisionReport::Why::Pinned, pinned);
         }
-        if (result == Activation::Closed) result = d.BringForwardFrom(under, top);
+        if (result == Activation::Closed) {
+            const bool keepPlace = u_.raise.KeepPlace();
+            result = d.BringForwardFrom(under, top, keepPlace);
+            if (keepPlace && (result == Activation::Done || result == Activation::InFront))
+                u_.raise.Followed(top, result == Activation::Done);
+            Report(result, top);
+        }
         // A menu, a drag or a flyout in front, or a refusal: the window is
         // not used up while that lasts (see RetryDue).
         if (result == Activation::Deferred && LastWindowUnderCursor == under) HoldBack();
         HotkeyTarget = top;
     } catch (const std::exception&) {
     }
+}
+
+void FocusTracker::Report(Activation result, WindowHandle top) {
+    DecisionReport& report = u_.report;
+    if (!report.Listening()) return;
+    if (result == Activation::Done || result == Activation::InFront)
+        report.Tell(DecisionReport::Why::Followed, top, u_.loop.NowMs() - waitSince_);
+    else if (result == Activation::Deferred || result == Activation::Never)
+        report.Held(u_.desktop.LastHold());
 }
 
 void FocusTracker::YieldTick() {

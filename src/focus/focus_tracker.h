@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/error_box.h"
+#include "focus/decision_report.h"
 #include "focus/follow_options.h"
+#include "focus/raise_policy.h"
 #include "idle/parked_pointer.h"
 #include "platform/controls.h"
 #include "platform/follow_input.h"
@@ -25,6 +27,8 @@ public:
         ParkedPointer& parked;
         FollowFilter& follow;  // the Options window's say, asked once per change
         IFollowInput& input;   // which window has the keyboard
+        RaisePolicy& raise;
+        DecisionReport& report;
     };
     explicit FocusTracker(Uses u) : u_(u) {}
     void Tick();       // TimerFocus
@@ -57,6 +61,7 @@ private:
     bool PinInForce(WindowHandle& pinned);
     void HoldBack();
     bool RetryDue();
+    void Report(Activation result, WindowHandle top);
     Uses u_;
     // From the start of a wait on Timer2 until its activation is done, and
     // what the wait is for.
@@ -68,6 +73,8 @@ private:
     // elevated window in front, a refusal), with heldBackFront_ in front.
     bool heldBack_ = false;
     WindowHandle heldBackFront_ = 0;
+    // When the follow began, for the decision line's wait.
+    long long waitSince_ = 0;
 };
 
 }  // namespace tav

@@ -128,16 +128,16 @@ bool FollowFilter::SuspendHeldMasked(WindowHandle top) {
 }
 
 FollowFilter::Verdict FollowFilter::Judge(WindowHandle top) {
-    if (SuspendHeldMasked(top)) return Verdict::Later;
-    if (Ignored(top)) return Verdict::Skip;
+    if (SuspendHeldMasked(top)) return Say(Verdict::Later, Cause::SuspendKey);
+    if (Ignored(top)) return Say(Verdict::Skip, Cause::Ignored);
     if (u_.options.Flag(Option::FollowAcrossMonitorsOnly)) {
         Point pointer{};
         // The tick has just read it; a refusal now says nothing about where
         // it is, so the window is judged again on the next tick.
-        if (!u_.desktop.GetCursorPos(pointer)) return Verdict::Later;
-        if (SameMonitorAsForeground(pointer)) return Verdict::Skip;
+        if (!u_.desktop.GetCursorPos(pointer)) return Say(Verdict::Later, Cause::None);
+        if (SameMonitorAsForeground(pointer)) return Say(Verdict::Skip, Cause::SameMonitor);
     }
-    return Verdict::Follow;
+    return Say(Verdict::Follow, Cause::None);
 }
 
 }  // namespace tav

@@ -40,6 +40,9 @@ public:
     };
     // top: the top-level window the tick would bring forward.
     Verdict Judge(WindowHandle top);
+    // Which choice gave the last verdict that was not Follow.
+    enum class Cause { None, SuspendKey, Ignored, SameMonitor };
+    Cause LastCause() const { return cause_; }
     // The suspend key is held, and no other of the modifier keys.
     bool SuspendHeld();
 
@@ -48,9 +51,14 @@ private:
     bool SuspendHeldMasked(WindowHandle top);
     bool Ignored(WindowHandle top);
     bool SameMonitorAsForeground(Point pointer);
+    Verdict Say(Verdict v, Cause c) {
+        cause_ = c;
+        return v;
+    }
     Uses u_;
     // The window a move onto which the held key was masked for.
     WindowHandle maskedFor_ = 0;
+    Cause cause_ = Cause::None;
 };
 
 }  // namespace tav

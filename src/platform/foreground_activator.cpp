@@ -12,7 +12,8 @@ Activation ForegroundActivator::Activate(WindowHandle w) {
     return Request(w, foreground);
 }
 
-Activation ForegroundActivator::ActivateFrom(WindowHandle under, WindowHandle top) {
+Activation ForegroundActivator::ActivateFrom(WindowHandle under, WindowHandle top, bool keepPlace) {
+    hold_ = {};
     if (top == 0 || !api_.IsWindowAlive(top)) return Activation::Closed;
     const WindowHandle chosen = Choose(under, top);
     const WindowHandle foreground = api_.GetForeground();
@@ -24,7 +25,77 @@ Activation ForegroundActivator::ActivateFrom(WindowHandle under, WindowHandle to
     if (OnTheWay(under, chosen, foreground)) return Activation::InFront;
     const WindowHandle w = Substitute(chosen);
     if (w != chosen && w == foreground) return Activation::InFront;
-    return Request(w, foreground);
+    // Looked at before the request: the activation brings the window and
+    // its owner's other windows to the top of their band.
+    const WindowHandle above = keepPlace ? WindowAboveGroup(w) : 0;
+    const Activation result = Request(w, foreground);
+    kept_ = keptBehind_ = 0;
+    if (result != Activation::Done) keptAboveCount_ = 0;
+    if (result == Activation::Done && above != 0) {
+        PlaceBehind(pos_, w, above);
+        kept_ = w;
+        keptBehind_ = above;
+    }
+    return result;
+}
+
+// Windows' documentation has the window's thread take the activation and the
+// move behind in the order they were posted. Wine raises the activated
+// window once more on its own, 10 to 25 ms after the request, whatever came
+// after it; and its X11 driver restacks a window only when it comes to the
+// top, never behind another, so there the windows that were above go back
+// on top instead, lowest first: on the screen as in the z-order.
+void ForegroundActivator::KeepPlaceAgain() {
+    const WindowHandle w = kept_, behind = keptBehind_;
+    if (w == 0 || !api_.IsWindowAlive(w) || !api_.IsWindowAlive(behind)) return;
+    // Made to stay on top meanwhile (a hotkey): that is its place now.
+    if (api_.IsTopmost(w) != api_.IsTopmost(behind)) return;
+    const WindowHandle root = RootOwner(w);
+    WindowHandle x = behind;
+    for (int i = 0; i < 1024; ++i) {
+        x = api_.WindowAbove(x);
+        if (x == 0) return;
+        if (RootOwner(x) == root) break;
+    }
+    for (std::size_t i = 0; i < keptAboveCount_; ++i) {
+        const WindowHandle above = keptAbove_[i];
+        if (api_.IsWindowAlive(above) && api_.IsTopmost(above) == api_.IsTopmost(w)) PlaceOnTop(pos_, above);
+    }
+}
+
+Activation ForegroundActivator::Held(Hold why, WindowHandle w, Activation a) {
+    hold_ = {why, w};
+    return a;
+}
+
+WindowHandle ForegroundActivator::RootOwner(WindowHandle w) {
+    for (int i = 0; i < 16; ++i) {
+        const WindowHandle owner = api_.OwnerOf(w);
+        if (owner == 0) break;
+        w = owner;
+    }
+    return w;
+}
+
+// The first window above w's owner and the windows it owns that is none of
+// them, in their band; 0 when they are at the top of it already. Put back
+// just behind it, the group has every window that was above it above it.
+// The shown windows above are noted too, for KeepPlaceAgain.
+WindowHandle ForegroundActivator::WindowAboveGroup(WindowHandle w) {
+    const WindowHandle root = RootOwner(w);
+    const bool topmost = api_.IsTopmost(root);
+    WindowHandle first = 0;
+    WindowHandle x = root;
+    keptAboveCount_ = 0;
+    // Bounded: a desktop holds a few hundred top-level windows at most.
+    for (int i = 0; i < 1024 && keptAboveCount_ < kKeptAbove; ++i) {
+        x = api_.WindowAbove(x);
+        if (x == 0 || api_.IsTopmost(x) != topmost) break;
+        if (RootOwner(x) == root) continue;
+        if (first == 0) first = x;
+        if (api_.IsVisible(x)) keptAbove_[keptAboveCount_++] = x;
+    }
+    return first;
 }
 
 // A Find box, a palette, a dialog of another program under the pointer takes
@@ -39,30 +110,34 @@ WindowHandle ForegroundActivator::Choose(WindowHandle under, WindowHandle top) {
 }
 
 Activation ForegroundActivator::Request(WindowHandle w, WindowHandle foreground) {
-    if (NeverActivated(w)) return Activation::Never;
+    if (NeverActivated(w)) return Held(Hold::Never, w, Activation::Never);
     // Activating a window that does not answer leaves the user typing into a
     // frozen picture of it; one that refused is not asked again (no input
     // sent, no button flashed) until something else comes in front.
-    if (api_.IsHung(w) || IsRemembered(w)) return Activation::Deferred;
+    if (api_.IsHung(w)) return Held(Hold::Hung, w);
+    if (IsRemembered(w)) return Held(Hold::Refused, w);
     // Activating a minimized window gives it the keyboard without showing it.
-    if (api_.TraitsOf(w).minimized) return Activation::Deferred;
+    if (api_.TraitsOf(w).minimized) return Held(Hold::Minimized, w);
     // The screen saver ends when it loses the foreground.
-    if (api_.ScreenSaverRunning()) return Activation::Deferred;
+    if (api_.ScreenSaverRunning()) return Held(Hold::ScreenSaver, w);
     if (foreground != 0) {
         // The menu the user opened, the window or text the user is dragging,
         // the Start menu or a flyout: taking the foreground would close or
         // break them.
-        if (api_.ModesOf(foreground).Any() || FrontIsShellSurface(foreground)) return Activation::Deferred;
+        const GuiModes modes = api_.ModesOf(foreground);
+        if (modes.menu || modes.popupMenu) return Held(Hold::Menu, foreground);
+        if (modes.Any()) return Held(Hold::Drag, foreground);
+        if (FrontIsShellSurface(foreground)) return Held(Hold::Flyout, foreground);
         // Our input would be dropped on the way to an elevated window in
         // front, and the request refused with a flash: ask for nothing.
-        if (FrontIsMorePrivileged(foreground)) return Activation::Deferred;
+        if (FrontIsMorePrivileged(foreground)) return Held(Hold::Elevated, foreground);
     }
     // Input the system did not take (the lock screen or a consent prompt has
     // it) leaves the lock in place: the request would only be refused.
-    if (!api_.SendEmptyMouseInput()) return Activation::Deferred;
+    if (!api_.SendEmptyMouseInput()) return Held(Hold::NoInput, w);
     if (api_.SetForeground(w)) return Activation::Done;
     Remember(w);
-    return Activation::Deferred;
+    return Held(Hold::Refused, w);
 }
 
 // Clicking a disabled owner brings up its modal dialog instead; activating

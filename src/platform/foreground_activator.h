@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/shell_windows.h"
+#include "platform/window_order.h"
 
 namespace tav {
 
@@ -71,20 +72,30 @@ public:
     // An input that moves nothing and presses nothing; false when the system
     // did not take it.
     virtual bool SendEmptyMouseInput() = 0;
+    // The top-level window just above w in the z-order (GW_HWNDPREV); 0 at the top.
+    virtual WindowHandle WindowAbove(WindowHandle w) = 0;
+    virtual bool IsTopmost(WindowHandle w) = 0;
+    virtual bool IsVisible(WindowHandle w) = 0;
 };
 
 class ForegroundActivator {
 public:
     // How many refusing windows are remembered at once.
     static constexpr std::size_t kRememberedWindows = 8;
+    // How many of the windows above a followed window are kept above it.
+    static constexpr std::size_t kKeptAbove = 16;
 
-    explicit ForegroundActivator(IForegroundApi& api) : api_(api) {}
+    ForegroundActivator(IForegroundApi& api, IWindowPosApi& pos) : api_(api), pos_(pos) {}
 
     // A pin push: w is in front while it, or a window it owns, is. A disabled
     // window stands for its last active pop-up.
     Activation Activate(WindowHandle w);
     // Following: see IDesktop::BringForwardFrom.
-    Activation ActivateFrom(WindowHandle under, WindowHandle top);
+    Activation ActivateFrom(WindowHandle under, WindowHandle top, bool keepPlace = false);
+    // Why the last request held back (None after one that did not).
+    HoldNote LastHold() const { return hold_; }
+    // See IDesktop::KeepPlaceAgain.
+    void KeepPlaceAgain();
     // The window ActivateFrom brings forward for the window under the pointer.
     WindowHandle Choose(WindowHandle under, WindowHandle top);
     // See IDesktop::NeverActivated.
@@ -101,8 +112,18 @@ private:
     void NoteForeground(WindowHandle foreground);
     bool FrontIsMorePrivileged(WindowHandle foreground);
     bool FrontIsShellSurface(WindowHandle foreground);
+    Activation Held(Hold why, WindowHandle w, Activation a = Activation::Deferred);
+    WindowHandle RootOwner(WindowHandle w);
+    WindowHandle WindowAboveGroup(WindowHandle w);
 
     IForegroundApi& api_;
+    IWindowPosApi& pos_;
+    HoldNote hold_;
+    // The window the last follow put back, the window it went behind, and
+    // the shown windows that were above it, lowest first.
+    WindowHandle kept_ = 0, keptBehind_ = 0;
+    std::array<WindowHandle, kKeptAbove> keptAbove_{};
+    std::size_t keptAboveCount_ = 0;
     // Windows whose request was refused, so that a pinned one is neither
     // flashed nor sent input on every tick. Only good while the same window
     // stays in front: handles are reused once windows close, and a new

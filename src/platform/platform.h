@@ -62,6 +62,27 @@ enum class FullScreenClaim {
     Presentation,  // the user's presentation settings are on
 };
 
+// Why the last request to follow a window brought nothing forward; the
+// window it is about is the one in front (a menu, an elevated program) or the
+// one asked for (minimized, hung, refused).
+enum class Hold {
+    None,
+    Menu,         // a menu is open in the window in front
+    Drag,         // a drag, a move or a resize is under way there
+    Flyout,       // Start, Search or another flyout of the shell is open
+    Elevated,     // the window in front runs elevated
+    Hung,         // the window does not answer
+    Minimized,
+    ScreenSaver,
+    NoInput,      // the system takes no input of ours (lock screen, consent prompt)
+    Refused,      // the system refused the request
+    Never,        // a window nobody activates by pointing
+};
+struct HoldNote {
+    Hold hold = Hold::None;
+    WindowHandle window = 0;
+};
+
 // A side of a monitor.
 enum class ScreenEdge { Left, Right, Top, Bottom };
 
@@ -86,13 +107,22 @@ public:
     // at the pointer, top the top of its parent and owner chain. An owned
     // window under the pointer that takes the keyboard gets it itself;
     // otherwise top does. Nothing is asked for while a window on the way
-    // from under to the one chosen is in front.
-    virtual Activation BringForwardFrom(WindowHandle under, WindowHandle top) = 0;
+    // from under to the one chosen is in front. keepPlace: the window gets
+    // the keyboard but stays where it was in the stacking order, the windows
+    // above it staying above it.
+    virtual Activation BringForwardFrom(WindowHandle under, WindowHandle top, bool keepPlace) = 0;
     // A window nobody activates by pointing, and no command acts on: the
     // desktop, a taskbar, one of the shell's surfaces, a non-activating window.
     virtual bool NeverActivated(WindowHandle w) = 0;
     // Shown only as its taskbar button.
     virtual bool IsMinimized(WindowHandle w) = 0;
+    // Why the last BringForwardFrom that was Deferred or Never held back.
+    virtual HoldNote LastHold() = 0;
+    // To the top of its band with the windows it owns, not activated.
+    virtual void Raise(WindowHandle w) = 0;
+    // After a BringForwardFrom with keepPlace: if the window has come up
+    // above the window it was put back behind since, it goes back there.
+    virtual void KeepPlaceAgain() = 0;
     // Into the topmost band, at its top; neither moved nor sized.
     virtual void MakeTopmost(WindowHandle w) = 0;
     // Out of the topmost band and behind every other window, not activated.
@@ -156,6 +186,11 @@ enum class UserFolder {
     StartUp,   // the programs Windows starts at logon
 };
 
+// A moment on the user's local clock.
+struct CivilTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
 class IFiles {
 public:
     virtual ~IFiles() = default;
@@ -172,6 +207,12 @@ public:
     // A shortcut at linkPath that starts this very program, its folder made
     // first when missing; false when it could not be made.
     virtual bool MakeShortcutToProgram(const std::string& linkPath) = 0;
+    // The whole file; empty when it cannot be read.
+    virtual std::string ReadFile(const std::string& path) = 0;
+    // Writes text over the file or at its end, making the file and its
+    // folder when missing; false when it could not.
+    virtual bool WriteFile(const std::string& path, const std::string& text, bool append) = 0;
+    virtual CivilTime LocalTime() = 0;
 };
 
 // Windows 8 and later keep the user's own on/off switch for each file in the

@@ -20,4 +20,16 @@ void PlaceAtBottom(IWindowPosApi& api, WindowHandle w) {
     api.SetWindowPos(w, InsertAfter::Bottom, quiet);
 }
 
+void PlaceOnTop(IWindowPosApi& api, WindowHandle w) {
+    api.SetWindowPos(w, InsertAfter::Top, kPosNoMove | kPosNoSize | kPosNoActivate | kPosAsync);
+}
+
+// Posted like the activation before it, so the window's thread takes the
+// two in that order and draws neither in between: the window is never seen
+// on top. Its owner and the windows it owns move with it (no
+// SWP_NOOWNERZORDER), as they came up with it.
+void PlaceBehind(IWindowPosApi& api, WindowHandle w, WindowHandle above) {
+    api.SetWindowPosBehind(w, above, kPosNoMove | kPosNoSize | kPosNoActivate | kPosAsync);
+}
+
 }  // namespace tav

@@ -11,7 +11,7 @@
 
 namespace tav {
 
-enum class InsertAfter { Topmost, NoTopmost, Bottom };
+enum class InsertAfter { Topmost, NoTopmost, Bottom, Top };
 
 // Flags of a place request, named after what they keep.
 inline constexpr unsigned kPosNoMove = 1;
@@ -23,11 +23,17 @@ class IWindowPosApi {
 public:
     virtual ~IWindowPosApi() = default;
     virtual void SetWindowPos(WindowHandle w, InsertAfter after, unsigned flags) = 0;
+    // Just behind the window above (SetWindowPos with it as hWndInsertAfter).
+    virtual void SetWindowPosBehind(WindowHandle w, WindowHandle above, unsigned flags) = 0;
 };
 
 // Into the topmost band, at its top; neither moved nor sized.
 void PlaceTopmost(IWindowPosApi& api, WindowHandle w);
 // Out of the topmost band and behind every other window, not activated.
 void PlaceAtBottom(IWindowPosApi& api, WindowHandle w);
+// To the top of its band, not activated (a window the pointer rested on).
+void PlaceOnTop(IWindowPosApi& api, WindowHandle w);
+// Back just behind above, not activated: where an activation took it from.
+void PlaceBehind(IWindowPosApi& api, WindowHandle w, WindowHandle above);
 
 }  // namespace tav

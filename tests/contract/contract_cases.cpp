@@ -213,7 +213,7 @@ std::string NoActivateNeverTaken(IContractDesk& d) {
     const WindowHandle na = d.Open(n);
     d.UserActivates(a);
     d.Settle();
-    const Activation r = d.Desktop().BringForwardFrom(na, na);
+    const Activation r = d.Desktop().BringForwardFrom(na, na, false);
     d.Settle();
     return "result=" + ActivationName(r) + " fg=" + Who(d.Foreground(), {{"A", a}, {"palette", na}});
 }

@@ -240,9 +240,31 @@ Activation FakeDesktop::BringToForeground(WindowHandle w) {
     return activator.Activate(w);
 }
 
-Activation FakeDesktop::BringForwardFrom(WindowHandle under, WindowHandle top) {
+Activation FakeDesktop::BringForwardFrom(WindowHandle under, WindowHandle top, bool keepPlace) {
     foregroundRequests.push_back(activator.Choose(under, top));
-    return activator.ActivateFrom(under, top);
+    return activator.ActivateFrom(under, top, keepPlace);
+}
+
+WindowHandle FakeDesktop::RootOwner(WindowHandle w) const {
+    for (int i = 0; i < 16 && windows_.at(w).owned; ++i) w = windows_.at(w).parent;
+    return w;
+}
+
+std::vector<WindowHandle> FakeDesktop::TakeGroup(WindowHandle root) {
+    std::vector<WindowHandle> group;
+    for (WindowHandle z : zorder_)
+        if (RootOwner(z) == root) group.push_back(z);
+    std::erase_if(zorder_, [&](WindowHandle z) { return RootOwner(z) == root; });
+    return group;
+}
+
+void FakeDesktop::PlaceGroupBehind(WindowHandle w, WindowHandle above) {
+    if (!Find(w) || !Find(above) || !windows_.at(above).alive) return;
+    const WindowHandle root = RootOwner(w);
+    if (RootOwner(above) == root) return;
+    std::vector<WindowHandle> group = TakeGroup(root);
+    zorder_.insert(std::find(zorder_.begin(), zorder_.end(), above), group.begin(), group.end());
+    Restack();
 }
 
 void FakeDesktop::MakeTopmost(WindowHandle w) { PlaceTopmost(rules, w); }

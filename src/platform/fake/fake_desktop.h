@@ -40,6 +40,7 @@ struct FakeWindow {
     int flashes = 0;                   // of its taskbar button
     bool layered = false;              // WS_EX_LAYERED
     int alpha = 255;                   // as SetLayeredWindowAttributes left it
+    bool staysAtBottom = false;        // the desktop: the shell keeps it under all
 };
 
 class FakeDesktop : public IDesktop {
@@ -142,7 +143,7 @@ public:
     // A confining rectangle (ClipCursor): moves succeed but land inside it.
     std::optional<MonitorArea> clipCursor;
     FakeRules rules{*this};
-    ForegroundActivator activator{rules};
+    ForegroundActivator activator{rules, rules};
     // Every pointer move the program made, in order (to count them).
     std::vector<Point> moves;
     // The window each request was for (following: the one it chose).
@@ -160,7 +161,10 @@ public:
     std::vector<WindowHandle> ChildrenOf(WindowHandle w);
     std::string GetWindowTitle(WindowHandle w, int limit) override;
     Activation BringToForeground(WindowHandle w) override;
-    Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
+    Activation BringForwardFrom(WindowHandle under, WindowHandle top, bool keepPlace) override;
+    HoldNote LastHold() override { return activator.LastHold(); }
+    void Raise(WindowHandle w) override { PlaceOnTop(rules, w); }
+    void KeepPlaceAgain() override { activator.KeepPlaceAgain(); }
     bool NeverActivated(WindowHandle w) override { return activator.NeverActivated(w); }
     bool IsMinimized(WindowHandle w) override {
         const FakeWindow* fw = Find(w);
@@ -205,6 +209,10 @@ private:
     std::map<WindowHandle, int> pendingLooks_;
     void LeaveTopmost(WindowHandle w);
     void LowerToBottom(WindowHandle w);
+    // SetWindowPos behind above, without SWP_NOOWNERZORDER: the group goes too.
+    void PlaceGroupBehind(WindowHandle w, WindowHandle above);
+    WindowHandle RootOwner(WindowHandle w) const;
+    std::vector<WindowHandle> TakeGroup(WindowHandle root);
     void Restack();
     std::map<WindowHandle, FakeWindow> windows_;
     std::vector<WindowHandle> stacking_;  // all windows, bottom to top

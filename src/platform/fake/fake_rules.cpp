@@ -1,5 +1,7 @@
 #include "platform/fake/fake_rules.h"
 
+#include <algorithm>
+
 #include "platform/fake/fake_desktop.h"
 
 namespace tav::fake {
@@ -53,7 +55,10 @@ void FakeRules::Answer(ThreadId t) {
     th.answering = true;
     th.silentMs = 0;
     for (const FakeThread::Posted& p : th.posted)
-        if (d_.Find(p.w) && d_.Find(p.w)->alive) Place(p.w, p.after, p.flags);
+        if (d_.Find(p.w) && d_.Find(p.w)->alive) {
+            if (p.behind != 0) d_.PlaceGroupBehind(p.w, p.behind);
+            else Place(p.w, p.after, p.flags);
+        }
     th.posted.clear();
     d_.Answered(t);
 }
@@ -256,18 +261,41 @@ bool FakeRules::WaitsForThread(ThreadId t, unsigned flags) const {
 
 void FakeRules::SetWindowPos(WindowHandle w, InsertAfter after, unsigned flags) {
     Call("SetWindowPos", w);
+    Post({w, after, flags});
+}
+
+void FakeRules::SetWindowPosBehind(WindowHandle w, WindowHandle above, unsigned flags) {
+    Call("SetWindowPos", w);
+    Post({w, InsertAfter::Top, flags | kPosNoActivate, above});
+}
+
+void FakeRules::Post(const FakeThread::Posted& move) {
+    const WindowHandle w = move.w;
     if (!IsWindowAlive(w)) return;
     const ThreadId t = ThreadOfWindow(w);
     FakeThread& th = Thread(t);
-    if (th.answering) {
-        Place(w, after, flags);
-    } else if (WaitsForThread(t, flags)) {
-        // The real call would not return; the test sees it and fails.
+    const bool runs = th.answering || WaitsForThread(t, move.flags);
+    // The real call would not return; the test sees it and fails.
+    if (!th.answering && runs)
         hangs.push_back("SetWindowPos " + std::to_string(w) + " waits on thread " + std::to_string(t));
-        Place(w, after, flags);
-    } else {
-        th.posted.push_back({w, after, flags});
-    }
+    if (!runs) th.posted.push_back(move);
+    else if (move.behind != 0) d_.PlaceGroupBehind(w, move.behind);
+    else Place(w, move.after, move.flags);
+}
+
+// GetWindow GW_HWNDPREV of a top-level window: every topmost window lies
+// above the others.
+WindowHandle FakeRules::WindowAbove(WindowHandle w) {
+    Call("GetWindow", w);
+    std::vector<WindowHandle> order = d_.zorder_;
+    std::stable_partition(order.begin(), order.end(), [this](WindowHandle z) { return !IsTopmost(z); });
+    auto it = std::find(order.begin(), order.end(), w);
+    return it == order.end() || it + 1 == order.end() ? 0 : *(it + 1);
+}
+
+bool FakeRules::IsTopmost(WindowHandle w) {
+    const FakeWindow* fw = d_.Find(w);
+    return fw && fw->topmost;
 }
 
 void FakeRules::Place(WindowHandle w, InsertAfter after, unsigned flags) {
@@ -281,6 +309,9 @@ void FakeRules::Place(WindowHandle w, InsertAfter after, unsigned flags) {
             break;
         case InsertAfter::Bottom:
             d_.LowerToBottom(w);
+            break;
+        case InsertAfter::Top:
+            d_.RaiseGroup(w);
             break;
     }
 }

@@ -50,6 +50,7 @@ struct FakeThread {
         WindowHandle w;
         InsertAfter after;
         unsigned flags;
+        WindowHandle behind = 0;  // a move behind this window instead of after
     };
     std::vector<Posted> posted;  // window moves it will make once it answers
 };
@@ -117,8 +118,12 @@ public:
     GuiModes ModesOf(WindowHandle w) override;
     bool IsMorePrivileged(WindowHandle w) override;
     bool SendEmptyMouseInput() override;
+    WindowHandle WindowAbove(WindowHandle w) override;
+    bool IsTopmost(WindowHandle w) override;
+    bool IsVisible(WindowHandle w) override { return IsWindowAlive(w); }
     // IWindowPosApi
     void SetWindowPos(WindowHandle w, InsertAfter after, unsigned flags) override;
+    void SetWindowPosBehind(WindowHandle w, WindowHandle above, unsigned flags) override;
 
 private:
     // The conditions of SetForegroundWindow, all of which must hold...
@@ -145,6 +150,7 @@ private:
     // Without kPosNoActivate the window's own thread also activates it, as
     // SetWindowPos does: posted, that happens whenever the thread gets to it.
     void Place(WindowHandle w, InsertAfter after, unsigned flags);
+    void Post(const FakeThread::Posted& move);
     void Call(const char* name, WindowHandle w);
 
     FakeDesktop& d_;

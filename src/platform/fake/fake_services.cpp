@@ -133,6 +133,14 @@ std::string FakeFiles::FolderPath(UserFolder folder) {
 
 bool FakeFiles::FileExists(const std::string& path) { return files.count(path) > 0; }
 
+bool FakeFiles::WriteFile(const std::string& path, const std::string& text, bool append) {
+    for (const auto& folder : unwritableFolders)
+        if (path.rfind(folder, 0) == 0) return false;
+    if (append) files[path] += text;
+    else files[path] = text;
+    return true;
+}
+
 bool FakeFiles::MakeShortcutToProgram(const std::string& linkPath) {
     log.push_back("link " + linkPath);
     for (const auto& folder : unwritableFolders)

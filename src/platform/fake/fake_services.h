@@ -65,6 +65,13 @@ public:
     std::string FolderPath(UserFolder folder) override;
     bool FileExists(const std::string& path) override;
     bool MakeShortcutToProgram(const std::string& linkPath) override;
+    std::string ReadFile(const std::string& path) override {
+        auto it = files.find(path);
+        return it == files.end() ? std::string() : it->second;
+    }
+    bool WriteFile(const std::string& path, const std::string& text, bool append) override;
+    CivilTime LocalTime() override { return clock; }
+    CivilTime clock{2026, 12, 18, 9, 5, 3};
     std::map<std::string, std::string> env;    // looked up case-insensitively
     std::map<std::string, std::string> files;  // path -> content
     std::vector<std::string> log;              // "copy A -> B", "delete P", "link P"

@@ -15,6 +15,7 @@ ThreadId FakeDesktop::ShellThread() {
 WindowHandle FakeDesktop::AddDesktop(const std::string& windowClass) {
     WindowHandle h = AddWindow("Program Manager", 0, 0, width_, height_);
     windows_.at(h).windowClass = windowClass;
+    windows_.at(h).staysAtBottom = true;
     rules.Assign(h, ShellThread());
     LowerToBottom(h);
     return h;
@@ -45,6 +46,7 @@ WindowHandle FakeDesktop::DesktopWindow() {
     if (desktopWindow_ == 0) {
         desktopWindow_ = AddWindow("Desktop", 0, 0, width_, height_);
         windows_.at(desktopWindow_).windowClass = "#32769";
+        windows_.at(desktopWindow_).staysAtBottom = true;
         rules.Assign(desktopWindow_, ShellThread());
         LowerToBottom(desktopWindow_);
     }

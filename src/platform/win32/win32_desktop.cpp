@@ -51,8 +51,8 @@ std::string Win32Desktop::GetWindowTitle(WindowHandle w, int limit) {
 
 Activation Win32Desktop::BringToForeground(WindowHandle w) { return activator_.Activate(w); }
 
-Activation Win32Desktop::BringForwardFrom(WindowHandle under, WindowHandle top) {
-    return activator_.ActivateFrom(under, top);
+Activation Win32Desktop::BringForwardFrom(WindowHandle under, WindowHandle top, bool keepPlace) {
+    return activator_.ActivateFrom(under, top, keepPlace);
 }
 
 bool Win32Desktop::IsMinimized(WindowHandle w) { return IsIconic(ToHwnd(w)) != FALSE; }

@@ -44,4 +44,40 @@ bool Win32Files::CopyFile(const std::string& from, const std::string& to) {
 
 bool Win32Files::DeleteFile(const std::string& path) { return DeleteFileW(Widen(path).c_str()) != FALSE; }
 
+std::string Win32Files::ReadFile(const std::string& path) {
+    HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::string text;
+    LARGE_INTEGER size{};
+    DWORD read = 0;
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < (1 << 26)) {
+        text.resize(static_cast<std::size_t>(size.QuadPart));
+        if (!::ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr)) read = 0;
+        text.resize(read);
+    }
+    CloseHandle(file);
+    return text;
+}
+
+bool Win32Files::WriteFile(const std::string& path, const std::string& text, bool append) {
+    const std::wstring wide = Widen(path);
+    // Only the last folder may be missing (the program's own under LOCALAPPDATA).
+    CreateDirectoryW(FolderOf(wide).c_str(), nullptr);
+    HANDLE file = CreateFileW(wide.c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool ok = ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                    written == text.size();
+    CloseHandle(file);
+    return ok;
+}
+
+CivilTime Win32Files::LocalTime() {
+    SYSTEMTIME t{};
+    GetLocalTime(&t);
+    return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
 }  // namespace tav::win32

@@ -163,16 +163,27 @@ bool Win32ForegroundApi::SendEmptyMouseInput() {
     return SendInput(1, &input, sizeof(INPUT)) == 1;
 }
 
+WindowHandle Win32ForegroundApi::WindowAbove(WindowHandle w) { return FromHwnd(GetWindow(ToHwnd(w), GW_HWNDPREV)); }
+
+bool Win32ForegroundApi::IsTopmost(WindowHandle w) {
+    return (GetWindowLongW(ToHwnd(w), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
 void Win32WindowPosApi::SetWindowPos(WindowHandle w, InsertAfter after, unsigned flags) {
     HWND insertAfter = HWND_TOPMOST;
     if (after == InsertAfter::NoTopmost) insertAfter = HWND_NOTOPMOST;
     if (after == InsertAfter::Bottom) insertAfter = HWND_BOTTOM;
+    if (after == InsertAfter::Top) insertAfter = HWND_TOP;
+    SetWindowPosBehind(w, FromHwnd(insertAfter), flags);
+}
+
+void Win32WindowPosApi::SetWindowPosBehind(WindowHandle w, WindowHandle above, unsigned flags) {
     UINT swp = 0;
     if (flags & kPosNoMove) swp |= SWP_NOMOVE;
     if (flags & kPosNoSize) swp |= SWP_NOSIZE;
     if (flags & kPosNoActivate) swp |= SWP_NOACTIVATE;
     if (flags & kPosAsync) swp |= SWP_ASYNCWINDOWPOS;
-    ::SetWindowPos(ToHwnd(w), insertAfter, 0, 0, 0, 0, swp);
+    ::SetWindowPos(ToHwnd(w), ToHwnd(above), 0, 0, 0, 0, swp);
 }
 
 }  // namespace tav::win32

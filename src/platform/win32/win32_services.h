@@ -61,11 +61,15 @@ public:
     GuiModes ModesOf(WindowHandle w) override;
     bool IsMorePrivileged(WindowHandle w) override;
     bool SendEmptyMouseInput() override;
+    WindowHandle WindowAbove(WindowHandle w) override;
+    bool IsTopmost(WindowHandle w) override;
+    bool IsVisible(WindowHandle w) override { return IsWindowVisible(ToHwnd(w)) != FALSE; }
 };
 
 class Win32WindowPosApi final : public IWindowPosApi {
 public:
     void SetWindowPos(WindowHandle w, InsertAfter after, unsigned flags) override;
+    void SetWindowPosBehind(WindowHandle w, WindowHandle above, unsigned flags) override;
 };
 
 class Win32Desktop final : public IDesktop {
@@ -76,7 +80,10 @@ public:
     WindowHandle GetParent(WindowHandle w) override;
     std::string GetWindowTitle(WindowHandle w, int limit) override;
     Activation BringToForeground(WindowHandle w) override;
-    Activation BringForwardFrom(WindowHandle under, WindowHandle top) override;
+    Activation BringForwardFrom(WindowHandle under, WindowHandle top, bool keepPlace) override;
+    HoldNote LastHold() override { return activator_.LastHold(); }
+    void Raise(WindowHandle w) override { PlaceOnTop(windowPos_, w); }
+    void KeepPlaceAgain() override { activator_.KeepPlaceAgain(); }
     bool NeverActivated(WindowHandle w) override { return activator_.NeverActivated(w); }
     bool IsMinimized(WindowHandle w) override;
     void MakeTopmost(WindowHandle w) override;
@@ -116,8 +123,8 @@ private:
     // top-level window hears of (WM_DISPLAYCHANGE).
     std::optional<ScreenMetrics> screen_;
     Win32ForegroundApi foregroundApi_;
-    ForegroundActivator activator_{foregroundApi_};
     Win32WindowPosApi windowPos_;
+    ForegroundActivator activator_{foregroundApi_, windowPos_};
 };
 
 // HKCU\Software\Tavorin\<section>, one value per key.
@@ -241,6 +248,9 @@ public:
     std::string FolderPath(UserFolder folder) override;
     bool FileExists(const std::string& path) override;
     bool MakeShortcutToProgram(const std::string& linkPath) override;
+    std::string ReadFile(const std::string& path) override;
+    bool WriteFile(const std::string& path, const std::string& text, bool append) override;
+    CivilTime LocalTime() override;
 };
 
 // HKCU\...\Explorer\StartupApproved\StartupFolder.
@@ -252,10 +262,10 @@ public:
 
 class Win32EventLoop final : public IEventLoop {
 public:
-    // The core's timer ids (the four of the window and the display watch's
-    // wait); private timers of this layer use ids from 100.
+    // The core's timer ids (the four of the window, the display watch's and
+    // the raise policy's waits); private timers of this layer use ids from 100.
     static constexpr int kFirstCoreTimer = 1;
-    static constexpr int kLastCoreTimer = 5;
+    static constexpr int kLastCoreTimer = 7;
 
     explicit Win32EventLoop(HWND mainWindow) : main_(mainWindow) {}
     void Yield() override;
