@@ -212,6 +212,22 @@ void OnTopSolid(Bench& b, long ticks) {
     b.Detach(ticks);
 }
 
+// Focus without raising, and a raise after a rest that never comes (the
+// pointer moves on before it).
+void FocusKeepPlace(Bench& b, long ticks) {
+    b.options = {{"RaiseOnFollow", "0"}, {"RaiseAfter", "5000"}};
+    b.Start({}, true);
+    b.Detach(ticks);
+}
+// The decision line shown (the Options window open) and logged.
+void FocusWhy(Bench& b, long ticks) {
+    b.options = {{"LogDecisions", "1"}};
+    b.sys.files.env["LOCALAPPDATA"] = "C:\\Users\\u\\AppData\\Local";
+    b.Start({}, true);
+    b.w().c.OptionsItem.Click();
+    b.Detach(ticks);
+}
+
 void ParkingMoveInside(Bench& b, long i) { b.Pointer(300 + static_cast<int>(i % 2), 300); }
 void UserMovesParkedPointer(Bench& b, long i) { b.Pointer(200 + static_cast<int>(i % 2) * 10, 200); }
 // Back to parked: the restored pointer is seen as one more move, then rests.
@@ -261,6 +277,14 @@ const Scenario kScenarios[] = {
      FocusBetweenWindows, Nothing, 1, 0},
     {"focus-change-ontop-solid", "focus (TimerFocus)", "on change, faded and solid under the pointer", kTimerFocus,
      OnTopSolid, FocusBetweenWindows, Nothing, 1, 0},
+    {"focus-rest-keepplace", "focus (TimerFocus)", "at rest, RaiseOnFollow 0, RaiseAfter 5000", kTimerFocus,
+     FocusKeepPlace, Nothing, Nothing, 0, 0},
+    {"focus-change-keepplace", "focus (TimerFocus)", "on change, RaiseOnFollow 0, RaiseAfter 5000", kTimerFocus,
+     FocusKeepPlace, FocusBetweenWindows, Nothing, 1, 0},
+    {"focus-rest-why", "focus (TimerFocus)", "at rest, the decision line shown and logged", kTimerFocus, FocusWhy,
+     Nothing, Nothing, 0, 0},
+    {"focus-change-why", "focus (TimerFocus)", "on change, the decision line shown and logged", kTimerFocus,
+     FocusWhy, FocusBetweenWindows, Nothing, 1, 0},
     // Each round: the restore (measured), then a move back and a park again.
     {"park-restore", "parking (TimerHide)", "on change, parked (restores)", kTimerHide, ParkingParked,
      UserMovesParkedPointer, ParkAgain, 0, 2},
