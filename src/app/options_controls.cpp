@@ -12,7 +12,7 @@ std::vector<Control*> OptionsControls::All() {
                            &IgnoreStatus, &WrapCorner, &WrapPush, &WrapStatus, &WrapSkipTaskbar,
                            &ParkOnPointerMonitor, &OnTopOpacity, &OpacityStatus, &OnTopSolidUnderPointer,
                            &OnTopList, &AddOnTopProgram, &RemoveOnTopProgram, &OnTopStatus,
-                           &RaiseOnFollow, &RaiseAfter, &RaiseStatus, &LogDecisions, &LastDecision, &CloseOptions});
+                           &RaiseOnFollow, &RaiseAfter, &LogDecisions, &LastDecision, &CloseOptions});
     return all;
 }
 

@@ -49,9 +49,10 @@ struct OptionsControls final : IControlSet {
 
     CheckBox RaiseOnFollow{"RaiseOnFollow"};
     TextBox RaiseAfter{"RaiseAfter", "0"};
-    Label RaiseStatus{"RaiseStatus"};
     CheckBox LogDecisions{"LogDecisions"};
-    Label LastDecision{"LastDecision"};  // the focus follower's, while the window is open
+    // The focus follower's last decision while the window is open, or why a
+    // raise delay was refused.
+    Label LastDecision{"LastDecision"};
 
     Button CloseOptions{"CloseOptions"};
 

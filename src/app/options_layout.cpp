@@ -58,13 +58,12 @@ constexpr LayoutEntry kLayout[] = {
     {"RemoveOnTopProgram", K::Button, "FrameOnTop", "Remo&ve", 3600, 2760, 1080, 330, kDialog},
     {"OnTopStatus", K::Label, "FrameOnTop", "", 120, 3180, 4560, 420, kDialog},
 
-    {"FrameRaise", K::Frame, nullptr, "Raising, and why focus followed or not", 9120, 3930, 4800, 2190, kDialog},
+    {"FrameRaise", K::Frame, nullptr, "Raising, and why focus followed or not", 9120, 3930, 4800, 1905, kDialog},
     {"RaiseOnFollow", K::CheckBox, "FrameRaise", "Raise the window focus follows", 120, 315, 4560, 255, kDialog},
     {"LabelRaiseAfter", K::FieldLabel, "FrameRaise", "Raise after resting, ms (0 never, ma&x 10000):", 120, 690, 3600, 255, kDialog},
     {"RaiseAfter", K::TextBox, "FrameRaise", "0", 3840, 645, 840, 300, kDialog},
-    {"RaiseStatus", K::Label, "FrameRaise", "", 120, 1020, 4560, 255, kDialog},
-    {"LogDecisions", K::CheckBox, "FrameRaise", "Log decisions to decisions.log", 120, 1320, 4560, 255, kDialog},
-    {"LastDecision", K::Label, "FrameRaise", "", 120, 1650, 4560, 420, kDialog},
+    {"LogDecisions", K::CheckBox, "FrameRaise", "Log decisions to decisions.log", 120, 1035, 4560, 255, kDialog},
+    {"LastDecision", K::Label, "FrameRaise", "", 120, 1365, 4560, 420, kDialog},
 
     {"CloseOptions", K::Button, nullptr, "C&lose", 12600, 6300, 1320, 375, kDialog},
 };

@@ -31,7 +31,7 @@ constexpr NumberBox kNumbers[] = {
     {&OptionsControls::WrapCorner, Option::WrapCorner, texts::kWrapCornerRange, &OptionsControls::WrapStatus},
     {&OptionsControls::WrapPush, Option::WrapPush, texts::kWrapPushRange, &OptionsControls::WrapStatus},
     {&OptionsControls::OnTopOpacity, Option::OnTopOpacity, texts::kOnTopOpacityRange, &OptionsControls::OpacityStatus},
-    {&OptionsControls::RaiseAfter, Option::RaiseAfter, texts::kRaiseAfterRange, &OptionsControls::RaiseStatus},
+    {&OptionsControls::RaiseAfter, Option::RaiseAfter, texts::kRaiseAfterRange, &OptionsControls::LastDecision},
 };
 
 // The drop-down's rows; the first one stores "".
