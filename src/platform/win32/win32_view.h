@@ -61,6 +61,7 @@ private:
         int fontIndex = 0;
         HFONT fitted = nullptr;  // a smaller font of its own, so that its caption fits
         bool wrapAdded = false;  // BS_MULTILINE given for the same reason
+        HFONT applied = nullptr;  // the font it was last given
     };
     struct ViewFont {
         const FontSpec* style = nullptr;  // nullptr: the default dialog font
@@ -121,6 +122,7 @@ private:
     std::vector<ViewControl> controls_;
     std::vector<ViewFont> fonts_;
     HWND lastFocus_ = nullptr;
+    bool creating_ = false;     // the controls are being made: captions are fitted once at the end
     bool settingText_ = false;  // our own SetWindowText is not the user typing
 };
 

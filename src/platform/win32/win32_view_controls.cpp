@@ -103,8 +103,12 @@ void Win32View::CreateControls(IControlSet& controls, IViewEvents& events) {
         vc.model = BoundControl(controls, layout[i]);
         vc.fontIndex = FontIndexFor(layout[i].font);
         vc.hwnd = CreateChild(layout[i], kControlIdBase + static_cast<int>(i), fonts_[static_cast<std::size_t>(vc.fontIndex)].font);
+        vc.applied = fonts_[static_cast<std::size_t>(vc.fontIndex)].font;
         Bind(vc);
+        // Every caption is fitted once below, when all are in place.
+        creating_ = true;
         ShowModelState(vc);
+        creating_ = false;
     }
     FitCaptions();
 }
@@ -142,7 +146,7 @@ void Win32View::ShowModelState(ViewControl& vc) {
     switch (vc.entry->kind) {
         case ControlKind::Label:
             SetWindowTextW(vc.hwnd, Widen(static_cast<Label*>(vc.model)->Caption()).c_str());
-            FitCaption(vc);
+            if (!creating_) FitCaption(vc);
             break;
         case ControlKind::Lamp:
             InvalidateRect(vc.hwnd, nullptr, FALSE);
@@ -180,7 +184,8 @@ void Win32View::PlaceControls() {
         if (!vc.hwnd) continue;
         const RECT r = PlaceOf(*vc.entry);
         MoveWindow(vc.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-        SendMessageW(vc.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(vc.fontIndex)].font), TRUE);
+        vc.applied = fonts_[static_cast<std::size_t>(vc.fontIndex)].font;
+        SendMessageW(vc.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(vc.applied), TRUE);
     }
     FitCaptions();
 }

@@ -91,6 +91,7 @@ void Win32View::FitCaption(ViewControl& vc) {
     // Start from the table's font and style: a caption may have changed
     // (the status labels), or the DPI.
     HFONT shared = fonts_[static_cast<std::size_t>(vc.fontIndex)].font;
+    const bool wrapWas = vc.wrapAdded;
     if (vc.wrapAdded) {
         SetWindowLongPtrW(vc.hwnd, GWL_STYLE, GetWindowLongPtrW(vc.hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(BS_MULTILINE));
         vc.wrapAdded = false;
@@ -118,7 +119,11 @@ void Win32View::FitCaption(ViewControl& vc) {
             }
         }
     }
-    SendMessageW(vc.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // A caption that fits as it is (all of them, with the usual dialog
+    // font) costs the start-up no message to the control.
+    if (font != vc.applied || vc.wrapAdded != wrapWas) SendMessageW(vc.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    vc.applied = font;
+    const HFONT before = vc.fitted;
     if (vc.fitted && vc.fitted != font) DeleteObject(vc.fitted);
     vc.fitted = font == shared ? nullptr : font;
     // Font handles mean nothing in another process: the height a caption was
@@ -126,7 +131,7 @@ void Win32View::FitCaption(ViewControl& vc) {
     LOGFONTW lf{};
     if (vc.fitted && GetObjectW(vc.fitted, sizeof lf, &lf) == sizeof lf)
         SetPropW(vc.hwnd, kFittedHeightProp, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-lf.lfHeight)));
-    else
+    else if (before)
         RemovePropW(vc.hwnd, kFittedHeightProp);
 }
 
