@@ -25,7 +25,7 @@ bool OnTopWindows::Faded(WindowHandle w) const {
     return w != 0 && std::find(faded_.begin(), faded_.end(), w) != faded_.end();
 }
 
-// 60 percent reads back as 153 of 255, as the system's own dialogs round it.
+// Percent to the nearest of 255 steps: 60 percent is 153.
 int OnTopWindows::Alpha() const { return (u_.options.Number(Option::OnTopOpacity) * kSolid + 50) / 100; }
 
 void OnTopWindows::Apply() {

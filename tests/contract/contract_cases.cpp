@@ -236,6 +236,23 @@ std::string ForegroundReported(IContractDesk& d) {
     return "reports=" + (seen.empty() ? std::string("none") : seen);
 }
 
+// ---- layered windows ----
+
+// Another program's window drawn see-through and solid again, and an
+// overlay that its own program layers.
+std::string LookOfAnotherProgramsWindow(IContractDesk& d) {
+    IDesktop& desk = d.Desktop();
+    const WindowHandle w = d.Open({});
+    const WindowHandle overlay = d.Open(WindowSpec{.title = "Overlay", .left = 500, .right = 700, .clickThrough = true});
+    const std::string before = "before=" + YesNo(desk.IsLayered(w)) + " own=" + YesNo(desk.IsLayered(overlay));
+    desk.SetAlpha(w, 153);
+    d.Settle();
+    const std::string faded = YesNo(desk.IsLayered(w));
+    desk.ClearAlpha(w);
+    d.Settle();
+    return before + " faded=" + faded + " cleared=" + YesNo(desk.IsLayered(w));
+}
+
 // ---- topmost and SWP_NOACTIVATE ----
 
 std::string MakeTopmostQuietly(IContractDesk& d) {
@@ -529,6 +546,8 @@ std::string RawWatchOutlivesMotion(IContractDesk& d) {
 }
 
 constexpr const char* kWindowFeatures = "https://learn.microsoft.com/en-us/windows/win32/winmsg/window-features";
+constexpr const char* kLayeredWindows =
+    "https://learn.microsoft.com/en-us/windows/win32/winmsg/using-windows#using-layered-windows";
 constexpr const char* kGetParent = "https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-getparent";
 constexpr const char* kWindowFromPoint =
     "https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-windowfrompoint";
@@ -628,6 +647,10 @@ const Case kCases[] = {
      "EVENT_SYSTEM_FOREGROUND: the foreground window has changed; sent even if the foreground window has changed "
      "to another window in the same thread.",
      "reports=A(ours),B", nullptr, nullptr, Follows::Documentation, ForegroundReported},
+    {"look.layered", kLayeredWindows,
+     "To make this window completely opaque again, remove the WS_EX_LAYERED bit by calling SetWindowLong and then "
+     "ask the window to repaint.",
+     "before=no own=yes faded=yes cleared=no", nullptr, nullptr, Follows::Documentation, LookOfAnotherProgramsWindow},
     // topmost and SWP_NOACTIVATE
     {"topmost.make", kSetWindowPos,
      "HWND_TOPMOST: places the window above all non-topmost windows; it maintains its topmost position even when "

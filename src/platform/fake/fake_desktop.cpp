@@ -273,7 +273,8 @@ void FakeDesktop::SendToBack(WindowHandle w) { PlaceAtBottom(rules, w); }
 
 bool FakeDesktop::IsLayered(WindowHandle w) {
     const FakeWindow* fw = Find(w);
-    return fw && fw->alive && fw->layered;
+    // An overlay's pass-through needs the layered style too.
+    return fw && fw->alive && (fw->layered || fw->clickThrough);
 }
 
 namespace {
