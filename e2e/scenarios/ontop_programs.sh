@@ -10,7 +10,10 @@ notepads a@20,380,450,320
 drv wait 3000 topmost 'a.txt - Notepad' 1 + wait 1000 alpha 'a.txt - Notepad' 153 + hold 300 topmost 'Window A' 0
 
 step "R over it: no longer on top, and solid"
-drv move 245 560 + wait 1500 fg 'a.txt - Notepad' + sleep 300 + keys ctrl+shift+r \
+# Onto Window A first: the notepad came up with the keyboard, and only a
+# follow onto it (not its start) makes it the hotkeys' window.
+drv move 710 600 + wait 1500 fg 'Window A' + move 245 560 + wait 1500 fg 'a.txt - Notepad' + sleep 300 \
+  + keys ctrl+shift+r \
   + wait 1000 topmost 'a.txt - Notepad' 0 + wait 1000 alpha 'a.txt - Notepad' solid
 
 step "the Options window shows the list and the opacity"
