@@ -9,6 +9,9 @@ set(TAV_WIN32_DEFINES UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601)
 # The program has one thread (low-level hooks, too, run on it), so a local
 # static needs no lock around its first use.
 set(TAV_SIZE_FLAGS -ffunction-sections -fdata-sections -fno-threadsafe-statics)
+# No run-time type information: controls say what they are (ControlType);
+# the types of thrown exceptions keep what catching them needs.
+list(APPEND TAV_SIZE_FLAGS -fno-rtti)
 
 target_compile_definitions(tav_core PRIVATE ${TAV_WIN32_DEFINES})
 target_compile_options(tav_core PRIVATE ${TAV_SIZE_FLAGS})

@@ -6,14 +6,14 @@ Control* BoundControl(IControlSet& controls, const LayoutEntry& entry) {
     Control* c = controls.Find(entry.name);
     if (!c) return nullptr;
     switch (entry.kind) {
-        case ControlKind::Label: return dynamic_cast<Label*>(c);
-        case ControlKind::Button: return dynamic_cast<Button*>(c);
-        case ControlKind::CheckBox: return dynamic_cast<CheckBox*>(c);
-        case ControlKind::TextBox: return dynamic_cast<TextBox*>(c);
-        case ControlKind::Lamp: return dynamic_cast<Lamp*>(c);
-        case ControlKind::HotkeyBox: return dynamic_cast<HotkeyBox*>(c);
+        case ControlKind::Label: return ControlAs<Label>(c);
+        case ControlKind::Button: return ControlAs<Button>(c);
+        case ControlKind::CheckBox: return ControlAs<CheckBox>(c);
+        case ControlKind::TextBox: return ControlAs<TextBox>(c);
+        case ControlKind::Lamp: return ControlAs<Lamp>(c);
+        case ControlKind::HotkeyBox: return ControlAs<HotkeyBox>(c);
         case ControlKind::DropDown:
-        case ControlKind::ListBox: return dynamic_cast<ListChoice*>(c);
+        case ControlKind::ListBox: return ControlAs<ListChoice>(c);
         case ControlKind::Frame:
         case ControlKind::FieldLabel: break;
     }
@@ -21,7 +21,7 @@ Control* BoundControl(IControlSet& controls, const LayoutEntry& entry) {
 }
 
 MenuItem* BoundMenuItem(IControlSet& controls, const MenuEntry& entry) {
-    return dynamic_cast<MenuItem*>(controls.Find(entry.name));
+    return ControlAs<MenuItem>(controls.Find(entry.name));
 }
 
 }  // namespace tav

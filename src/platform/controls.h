@@ -11,10 +11,15 @@
 
 namespace tav {
 
+// What a control is, so a view can tell without run-time type information
+// (the exe is built without it: its type tables were 6 KB of the 32-bit exe).
+enum class ControlType { Other, Label, Lamp, Button, CheckBox, TextBox, HotkeyBox, ListChoice, Timer };
+
 class Control {
 public:
     explicit Control(std::string name) : name_(std::move(name)) {}
     virtual ~Control() = default;
+    virtual ControlType Type() const { return ControlType::Other; }
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     const std::string& Name() const { return name_; }
@@ -32,6 +37,8 @@ private:
 
 class Label : public Control {
 public:
+    static constexpr ControlType kType = ControlType::Label;
+    ControlType Type() const override { return kType; }
     using Control::Control;
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string c);
@@ -42,6 +49,8 @@ private:
 
 class Lamp : public Control {
 public:
+    static constexpr ControlType kType = ControlType::Lamp;
+    ControlType Type() const override { return kType; }
     using Control::Control;
     tav::Colour Fill() const { return colour_; }
     void SetFill(tav::Colour c);
@@ -52,6 +61,8 @@ private:
 
 class Button : public Control {
 public:
+    static constexpr ControlType kType = ControlType::Button;
+    ControlType Type() const override { return kType; }
     using Control::Control;
     std::function<void()> onClick;
     void Click() {
@@ -68,6 +79,8 @@ int CheckBoxValue(int v);
 // action; setting the same value runs nothing.
 class CheckBox : public Control {
 public:
+    static constexpr ControlType kType = ControlType::CheckBox;
+    ControlType Type() const override { return kType; }
     using Control::Control;
     int Value() const { return value_; }
     // Throws 380 for anything but 0, 1, 2.
@@ -83,6 +96,8 @@ private:
 
 class TextBox : public Control {
 public:
+    static constexpr ControlType kType = ControlType::TextBox;
+    ControlType Type() const override { return kType; }
     TextBox(std::string name, std::string text) : Control(std::move(name)), text_(std::move(text)) {}
     const std::string& Text() const { return text_; }
     void SetText(std::string t);
@@ -101,6 +116,8 @@ private:
 // pressed (a key with its modifiers; modifiers alone are no combination).
 class HotkeyBox : public Control {
 public:
+    static constexpr ControlType kType = ControlType::HotkeyBox;
+    ControlType Type() const override { return kType; }
     using Control::Control;
     HotkeyCombo Combo() const { return combo_; }
     void SetCombo(HotkeyCombo c);
@@ -118,6 +135,8 @@ private:
 // list box, as the layout says.
 class ListChoice : public Control {
 public:
+    static constexpr ControlType kType = ControlType::ListChoice;
+    ControlType Type() const override { return kType; }
     using Control::Control;
     const std::vector<std::string>& Items() const { return items_; }
     int Selected() const { return selected_; }
@@ -145,6 +164,8 @@ public:
 // A window timer. Its ticks come from the event loop as OnTimer(id).
 class Timer : public Control {
 public:
+    static constexpr ControlType kType = ControlType::Timer;
+    ControlType Type() const override { return kType; }
     Timer(std::string name, int id, int intervalMs, bool enabled)
         : Control(std::move(name)), id_(id), interval_(intervalMs), enabled_(enabled) {}
     void Attach(IEventLoop& loop);
@@ -177,5 +198,15 @@ private:
     bool paused_ = false;
     bool inStep_ = false;
 };
+
+// c as a T (Label, Button, ...), or nullptr when it is another kind.
+template <class T>
+T* ControlAs(Control* c) {
+    return c && c->Type() == T::kType ? static_cast<T*>(c) : nullptr;
+}
+template <class T>
+const T* ControlAs(const Control* c) {
+    return c && c->Type() == T::kType ? static_cast<const T*>(c) : nullptr;
+}
 
 }  // namespace tav

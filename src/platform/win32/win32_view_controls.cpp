@@ -245,7 +245,7 @@ void Win32View::ReportUserInput(ViewControl& vc, int code) {
 void Win32View::OnTextLostFocus(std::size_t index) {
     if (!events_ || index >= controls_.size()) return;
     ViewControl& vc = controls_[index];
-    auto* box = dynamic_cast<TextBox*>(vc.model);
+    auto* box = ControlAs<TextBox>(vc.model);
     HWND focus = GetFocus();
     if (!box || !focus || focus == vc.hwnd || !IsChild(hwnd_, focus)) return;
     events_->OnTextBoxLeft(*box);
@@ -255,7 +255,7 @@ void Win32View::DrawLamp(const DRAWITEMSTRUCT& dis) {
     if (dis.CtlType != ODT_STATIC) return;
     const int index = static_cast<int>(dis.CtlID) - kControlIdBase;
     if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) return;
-    const auto* lamp = dynamic_cast<const Lamp*>(controls_[static_cast<std::size_t>(index)].model);
+    const auto* lamp = ControlAs<Lamp>(controls_[static_cast<std::size_t>(index)].model);
     const Colour c = lamp ? lamp->Fill() : Colour{};
     const COLORREF colour = RGB(c.r, c.g, c.b);
 
