@@ -6,6 +6,7 @@
 #include <string>
 
 #include "focus/hotkey_text.h"
+#include "platform/window_events.h"
 #include "check.h"
 
 namespace {
@@ -25,6 +26,13 @@ bool SameUpToCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A key alone or with Shift alone is one people type, so it is never a
+// hotkey and has no text; a function key (F1 to F24) is the exception.
+bool Typed(const tav::HotkeyCombo& c) {
+    const bool functionKey = c.key >= 0x70 && c.key <= 0x87;
+    return !functionKey && (c.modifiers & (tav::kModCtrl | tav::kModAlt | tav::kModWin)) == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tav::HasHotkeyText(combo)) {
         const auto back = tav::ParseHotkey(tav::PrintHotkey(combo));
         if (back != combo) Disagree("ParseHotkey(PrintHotkey(x))", text.substr(0, 2), "-", Show(back), Show(combo));
-    } else if (tav::IsHotkeyKey(combo.key) && combo.modifiers < 16) {
+    } else if (tav::IsHotkeyKey(combo.key) && combo.modifiers < 16 && !Typed(combo)) {
         Disagree("PrintHotkey", text.substr(0, 2), "-", "no text", Show(combo));
     }
     return 0;
