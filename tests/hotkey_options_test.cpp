@@ -70,21 +70,21 @@ TEST_F(HotkeyOptions, StoredKeysWithoutCtrlAltOrWinAreUnreadableAndMeanTheDefaul
     Store("HotkeyFocus", "0");
     Store("HotkeyTop", "7");
     Store("HotkeyBack", "Shift+R");
-    Store("HotkeyWrap", "F9");        // a function key may stand alone
+    Store("HotkeyWrap", "F13");       // a function key no program answers may stand alone
     Store("HotkeyPark", "Shift+F10");
     Start();
     EXPECT_EQ(hk().InForce(HotkeyAction::Focus), Combo(kCtrlShift, 'F'));
     EXPECT_EQ(hk().InForce(HotkeyAction::Top), Combo(kCtrlShift, 'T'));
     EXPECT_EQ(hk().InForce(HotkeyAction::Back), Combo(kCtrlShift, 'R'));
-    EXPECT_EQ(hk().InForce(HotkeyAction::Wrap), Combo(0, 0x78));
+    EXPECT_EQ(hk().InForce(HotkeyAction::Wrap), Combo(0, 0x7C));
     EXPECT_EQ(hk().InForce(HotkeyAction::Park), Combo(kModShift, 0x79));
     for (int key : {'0', '7', 'R'}) {
         EXPECT_FALSE(Holds(Combo(0, key)));
         EXPECT_FALSE(Holds(Combo(kModShift, key)));
     }
     // Nor can a change while running make one.
-    EXPECT_EQ(hk().Change(HotkeyAction::Unpin, Combo(0, 'Q')), HotkeyState::Unusable);
-    EXPECT_EQ(hk().Change(HotkeyAction::Unpin, Combo(kModShift, 'Q')), HotkeyState::Unusable);
+    EXPECT_EQ(hk().Change(HotkeyAction::Unpin, Combo(0, 'Q')), HotkeyState::Reserved);
+    EXPECT_EQ(hk().Change(HotkeyAction::Unpin, Combo(kModShift, 'Q')), HotkeyState::Reserved);
     EXPECT_EQ(hk().InForce(HotkeyAction::Unpin), Combo(kCtrlShift, 'Q'));
 }
 
@@ -193,6 +193,61 @@ TEST_F(HotkeyOptions, StoredCombinationsAreNamedFromTheStart) {
     EXPECT_EQ(desk.c().Label1_2.Caption(),
               "*To make application to Stay on Top then just hit Ctrl+Alt+T while your mouse is over the application. ");
     EXPECT_EQ(desk.c().Label1_3.Caption(), "*Ending stay on top has no hotkey: File > Options... gives it one.");
+}
+
+// What Windows or every program answers is never taken, typed or stored;
+// the neighbours of each are free.
+TEST_F(HotkeyOptions, CombinationsOfWindowsAndEveryProgramAreRefused) {
+    Store("HotkeyWrap", "Alt+F4");  // as an older version took it from the box
+    Store("HotkeyPark", "F9");
+    Start();
+    EXPECT_EQ(hk().StateOf(HotkeyAction::Wrap), HotkeyState::Reserved);
+    EXPECT_EQ(hk().StateOf(HotkeyAction::Park), HotkeyState::Reserved);
+    EXPECT_FALSE(Holds(Combo(kModAlt, 0x73)));
+    EXPECT_FALSE(Holds(Combo(0, 0x78)));
+    const auto writes = desk.sys.store.writes.size();
+    constexpr int kAlt = kModAlt, kShift = kModShift;
+    const HotkeyCombo refused[] = {
+        Combo(kAlt, 'A'),          Combo(kAlt, 'L'),         Combo(kAlt, '4'),     Combo(kAlt, 0x73),
+        Combo(kAlt, 0x09),         Combo(kAlt | kShift, 0x09), Combo(kAlt, 0x1B),  Combo(kAlt, 0x20),
+        Combo(kModCtrl, 0x1B),     Combo(kCtrlShift, 0x1B),  Combo(kModWin, 'L'),  Combo(kCtrlAlt, 0x2E),
+        Combo(0, 'E'),             Combo(0, 0x70),           Combo(0, 0x2E),       Combo(kShift, 'E'),
+        Combo(kShift, '1'),
+    };
+    for (HotkeyCombo c : refused) {
+        SCOPED_TRACE(PrintHotkey(c) + " " + std::to_string(c.modifiers) + "/" + std::to_string(c.key));
+        EXPECT_EQ(hk().Check(HotkeyAction::Top, c), HotkeyState::Reserved);
+        EXPECT_EQ(hk().Change(HotkeyAction::Top, c), HotkeyState::Reserved);
+        EXPECT_FALSE(Holds(c));
+        EXPECT_EQ(hk().InForce(HotkeyAction::Top), Combo(kCtrlShift, 'T'));
+    }
+    EXPECT_EQ(desk.sys.store.writes.size(), writes);
+    const HotkeyCombo free[] = {Combo(kAlt | kShift, 'A'), Combo(kCtrlAlt, 0x73), Combo(kAlt, 0x74),
+                                Combo(kModWin, 'K'),       Combo(0, 0x7C),         Combo(kShift, 0x74)};
+    for (HotkeyCombo c : free) {
+        SCOPED_TRACE(PrintHotkey(c));
+        EXPECT_EQ(hk().Check(HotkeyAction::Top, c), HotkeyState::Ok);
+        EXPECT_EQ(hk().Change(HotkeyAction::Top, c), HotkeyState::Ok);
+        EXPECT_TRUE(Holds(c));
+    }
+}
+
+// Set aside, a hotkey does nothing and is heard as a combination pressed.
+TEST_F(HotkeyOptions, SetAsideTheHotkeysOnlyReportWhatWasPressed) {
+    Start();
+    std::vector<HotkeyCombo> heard;
+    hk().onPressedAside = [&](HotkeyCombo c) { heard.push_back(c); };
+    hk().SetAside(true);
+    Press(Combo(kCtrlShift, 'T'));
+    Press(Combo(kCtrlShift, 'F'));
+    Press(Combo(kCtrlAlt, 'Z'));  // none of ours: not heard at all
+    EXPECT_FALSE(desk.d().Window(editor).topmost);
+    EXPECT_EQ(desk.c().LabelFocus.Caption(), "Auto Focusing is Enabled");
+    EXPECT_EQ(heard, (std::vector<HotkeyCombo>{Combo(kCtrlShift, 'T'), Combo(kCtrlShift, 'F')}));
+    EXPECT_TRUE(Holds(Combo(kCtrlShift, 'T')));  // still held: no other program can take it meanwhile
+    hk().SetAside(false);
+    Press(Combo(kCtrlShift, 'T'));
+    EXPECT_TRUE(desk.d().Window(editor).topmost);
 }
 
 }  // namespace

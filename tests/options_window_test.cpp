@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "app/options_layout.h"
@@ -134,15 +135,20 @@ TEST_F(OptionsDesk, HotkeyRowsRegisterShowWhyARefusalHappenedAndClear) {
     EXPECT_EQ(Row(HotkeyAction::Pin).State.Caption(), "Taken by another program");
     EXPECT_EQ(Row(HotkeyAction::Pin).Key.Combo(), (HotkeyCombo{kCtrlShift, 'A'}));
 
-    Row(HotkeyAction::Top).Key.ComboTypedByUser({kCtrlAlt, 'X'});
-    EXPECT_EQ(Row(HotkeyAction::Top).State.Caption(), "Taken by another program");
+    HotkeyRow& top = Row(HotkeyAction::Top);
+    top.Key.ComboTypedByUser({kCtrlAlt, 'X'});
+    EXPECT_EQ(top.State.Caption(), "Press Enter to use it");
+    top.Key.EnterByUser();
+    EXPECT_EQ(top.State.Caption(), "Taken by another program");
     EXPECT_TRUE(desk.sys.hotkeys.Holds({kCtrlShift, 'T'}));
-    Row(HotkeyAction::Top).Key.ComboTypedByUser({kCtrlShift, 'F'});
-    EXPECT_EQ(Row(HotkeyAction::Top).State.Caption(), "Already used for another action");
-    Row(HotkeyAction::Top).Key.ComboTypedByUser({kCtrlAlt, 0});  // modifiers held, no key yet
-    EXPECT_EQ(Row(HotkeyAction::Top).State.Caption(), "Already used for another action");
-    Row(HotkeyAction::Top).Key.ComboTypedByUser({kCtrlAlt, 'T'});
-    EXPECT_EQ(Row(HotkeyAction::Top).State.Caption(), "");
+    top.Key.ComboTypedByUser({kCtrlShift, 'F'});
+    EXPECT_EQ(top.State.Caption(), "Already used for another action");
+    top.Key.ComboTypedByUser({kCtrlAlt, 0});  // modifiers held, no key yet
+    EXPECT_EQ(top.State.Caption(), "Already used for another action");
+    top.Key.ComboTypedByUser({kCtrlAlt, 'T'});
+    EXPECT_FALSE(StoredOption("HotkeyTop").has_value());
+    top.Key.LeftByUser();
+    EXPECT_EQ(top.State.Caption(), "");
     EXPECT_EQ(StoredOption("HotkeyTop"), "Ctrl+Alt+T");
     EXPECT_FALSE(desk.sys.hotkeys.Holds({kCtrlShift, 'T'}));
 
@@ -150,6 +156,126 @@ TEST_F(OptionsDesk, HotkeyRowsRegisterShowWhyARefusalHappenedAndClear) {
     EXPECT_TRUE(Row(HotkeyAction::Back).Key.Combo().Off());
     EXPECT_EQ(StoredOption("HotkeyBack"), "");
     EXPECT_FALSE(desk.sys.hotkeys.Holds({kCtrlShift, 'R'}));
+}
+
+// Keys typed into a hotkey box only show; Enter or leaving the box takes
+// them, Esc puts back what is in force, and Esc with nothing typed closes.
+TEST_F(OptionsDesk, AHotkeyBoxTakesACombinationOnlyOnEnterOrWhenLeft) {
+    desk.Start();
+    desk.c().OptionsItem.Click();
+    HotkeyRow& focus = Row(HotkeyAction::Focus);
+    const auto writes = desk.sys.store.writes.size();
+    // A letter, then Ctrl+Alt+E, typed by someone who thought he was elsewhere.
+    focus.Key.KeyboardByUser(true);
+    focus.Key.ComboTypedByUser({0, 'E'});
+    EXPECT_EQ(focus.State.Caption(), "Windows and other programs use it");
+    focus.Key.ComboTypedByUser({kCtrlAlt, 'E'});
+    EXPECT_EQ(focus.State.Caption(), "Press Enter to use it");
+    EXPECT_TRUE(desk.sys.hotkeys.Holds({kCtrlShift, 'F'}));
+    EXPECT_FALSE(desk.sys.hotkeys.Holds({kCtrlAlt, 'E'}));
+    EXPECT_EQ(desk.sys.store.writes.size(), writes);
+    focus.Key.EscapeByUser();
+    EXPECT_EQ(focus.Key.Combo(), (HotkeyCombo{kCtrlShift, 'F'}));
+    EXPECT_EQ(focus.State.Caption(), "");
+    EXPECT_TRUE(Shown().open);
+    EXPECT_EQ(desk.sys.store.writes.size(), writes);
+
+    // Enter takes it; the window stays open.
+    focus.Key.ComboTypedByUser({kCtrlAlt, 'E'});
+    focus.Key.EnterByUser();
+    EXPECT_EQ(StoredOption("HotkeyFocus"), "Ctrl+Alt+E");
+    EXPECT_TRUE(desk.sys.hotkeys.Holds({kCtrlAlt, 'E'}));
+    EXPECT_FALSE(desk.sys.hotkeys.Holds({kCtrlShift, 'F'}));
+    EXPECT_EQ(focus.State.Caption(), "");
+    EXPECT_TRUE(Shown().open);
+    // Esc with nothing typed closes, as anywhere in the window.
+    focus.Key.EscapeByUser();
+    EXPECT_FALSE(Shown().open);
+}
+
+// While a hotkey box has the keyboard, pressing one of our own hotkeys does
+// not run it: the box shows it, and its row says whose it is.
+TEST_F(OptionsDesk, OurHotkeysAreSetAsideWhileAHotkeyBoxHasTheKeyboard) {
+    const WindowHandle editor = desk.Add("Editor", 100, 100, 400, 300);
+    desk.Start();
+    desk.PointAt(editor);
+    desk.Advance(260);
+    desk.c().OptionsItem.Click();
+    HotkeyRow& back = Row(HotkeyAction::Back);
+    back.Key.KeyboardByUser(true);
+    desk.w().OnHotkey('T', kCtrlShift);
+    EXPECT_FALSE(desk.d().Window(editor).topmost);
+    EXPECT_EQ(back.Key.Combo(), (HotkeyCombo{kCtrlShift, 'T'}));
+    EXPECT_EQ(back.State.Caption(), "Already used for another action");
+    back.Key.EnterByUser();
+    EXPECT_EQ(back.State.Caption(), "Already used for another action");
+    EXPECT_TRUE(desk.sys.hotkeys.Holds({kCtrlShift, 'R'}));
+    EXPECT_FALSE(StoredOption("HotkeyBack").has_value());
+    // The box's own combination pressed in it is no change at all.
+    desk.w().OnHotkey('R', kCtrlShift);
+    EXPECT_EQ(back.State.Caption(), "");
+    // The window (or the box) lost the keyboard: the hotkeys work again.
+    back.Key.KeyboardByUser(false);
+    desk.w().OnHotkey('T', kCtrlShift);
+    EXPECT_TRUE(desk.d().Window(editor).topmost);
+    // And when it closes with the keyboard in a box.
+    back.Key.KeyboardByUser(true);
+    desk.sys.host.UserCloses(kOptionsWindowName);
+    desk.w().OnHotkey('Q', kCtrlShift);
+    desk.w().OnHotkey('A', kCtrlShift);
+    EXPECT_EQ(desk.w().PinnedWindow, std::to_string(editor));
+}
+
+// Closing takes what was typed; what cannot be taken keeps the window open
+// once, beside its reason, and a second close puts back what is in force.
+TEST_F(OptionsDesk, ClosingWithSomethingThatCannotBeTakenAsksOnce) {
+    desk.sys.hotkeys.heldElsewhere = {{kCtrlAlt, 'X'}};
+    desk.Start();
+    desk.c().OptionsItem.Click();
+    Row(HotkeyAction::Top).Key.ComboTypedByUser({kCtrlAlt, 'T'});
+    desk.sys.host.UserCloses(kOptionsWindowName);
+    EXPECT_FALSE(Shown().open);
+    EXPECT_EQ(StoredOption("HotkeyTop"), "Ctrl+Alt+T");
+
+    struct Case {
+        const char* what;
+        std::function<void()> type;
+        std::function<void()> check;  // after the second close
+    };
+    const Case cases[] = {
+        {"a number out of range",
+         [&] {
+             o().WrapCorner.TextTypedByUser("500");
+             desk.sys.host.UserCloses(kOptionsWindowName);
+             EXPECT_EQ(o().WrapCorner.Text(), "500");
+             EXPECT_EQ(o().WrapStatus.Caption(), "The corner zone takes a number of pixels from 0 to 200. In force: 0.");
+         },
+         [&] { EXPECT_EQ(o().WrapCorner.Text(), "0"); }},
+        {"a combination another program holds",
+         [&] {
+             Row(HotkeyAction::Pin).Key.ComboTypedByUser({kCtrlAlt, 'X'});
+             desk.sys.host.UserCloses(kOptionsWindowName);
+             EXPECT_EQ(Row(HotkeyAction::Pin).State.Caption(), "Taken by another program");
+         },
+         [&] { EXPECT_TRUE(desk.sys.hotkeys.Holds({kCtrlShift, 'A'})); }},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        desk.c().OptionsItem.Click();
+        tc.type();
+        EXPECT_TRUE(Shown().open);
+        o().CloseOptions.Click();
+        EXPECT_FALSE(Shown().open);
+        tc.check();
+        EXPECT_FALSE(StoredOption("WrapCorner").has_value());
+        EXPECT_FALSE(StoredOption("HotkeyPin").has_value());
+    }
+    // Opened again, the window shows what is in force, and closes at once.
+    desk.c().OptionsItem.Click();
+    EXPECT_EQ(Row(HotkeyAction::Pin).Key.Combo(), (HotkeyCombo{kCtrlShift, 'A'}));
+    EXPECT_EQ(Row(HotkeyAction::Pin).State.Caption(), "");
+    desk.sys.host.UserCloses(kOptionsWindowName);
+    EXPECT_FALSE(Shown().open);
 }
 
 TEST_F(OptionsDesk, TheIgnoreListFollowsItsOptionWhoeverChangesIt) {

@@ -76,7 +76,8 @@ constexpr int kHeightTwips = 6780;
 }  // namespace
 
 WindowDescription OptionsWindowDescription() {
-    return {kLayout, {}, {}, kWidthTwips, kHeightTwips, texts::kOptionsTitle, kOptionsWindowName};
+    // Opened with the keyboard on Close: a key typed by chance changes nothing.
+    return {kLayout, {}, {}, kWidthTwips, kHeightTwips, texts::kOptionsTitle, kOptionsWindowName, "CloseOptions"};
 }
 
 }  // namespace tav

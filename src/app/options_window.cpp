@@ -44,6 +44,7 @@ const char* StateText(HotkeyState s) {
         case HotkeyState::Shared: return texts::kHotkeyShared;
         case HotkeyState::Unusable: return texts::kHotkeyUnusable;
         case HotkeyState::NotStored: return texts::kOptionNotStored;
+        case HotkeyState::Reserved: return texts::kHotkeyReserved;
     }
     return "";
 }
@@ -74,9 +75,15 @@ OptionsWindow::OptionsWindow(Uses u) : u_(u), description_(OptionsWindowDescript
 
 void OptionsWindow::Wire() {
     for (int row = 0; row < kHotkeyActionCount; ++row) {
-        c.hotkeys[row].Key.onTyped = [this, row] { Typed(row); };
+        HotkeyBox& key = c.hotkeys[row].Key;
+        key.onTyped = [this, row] { Typed(row); };
+        key.onEnter = [this, row] { Take(row); };
+        key.onLeft = [this, row] { Take(row); };
+        key.onEscape = [this, row] { Escape(row); };
+        key.onKeyboard = [this, row](bool has) { Keyboard(row, has); };
         c.hotkeys[row].Clear.onClick = [this, row] { Cleared(row); };
     }
+    u_.hotkeys.onPressedAside = [this](HotkeyCombo combo) { PressedAside(combo); };
     c.SuspendKey.onSelected = [this] {
         const int i = c.SuspendKey.Selected();
         const std::string text = i <= 0 ? "" : kSuspendKeys[i];
@@ -95,15 +102,33 @@ void OptionsWindow::Open() {
         for (const NumberBox& n : kNumbers) (c.*n.status).SetCaption("");
         for (HotkeyRow& row : c.hotkeys) row.State.SetCaption("");
         for (int row = 0; row < kHotkeyActionCount; ++row) ShowHotkeyRow(row);
+        typing_.fill(Typing::None);
+        closeRefused_ = false;
     }
     open_ = true;
     u_.host.OpenWindow(description_, c, *this);
 }
 
+bool OptionsWindow::CanClose() {
+    if (closeRefused_) {
+        // Closed again after the note: what is in force stays, as it was shown.
+        for (const NumberBox& n : kNumbers) (c.*n.box).SetText(u_.options.Text(n.option));
+        closeRefused_ = false;
+        return true;
+    }
+    // A number or a combination typed but not yet left counts as entered.
+    bool taken = true;
+    for (int row = 0; row < kHotkeyActionCount; ++row)
+        if (typing_[row] == Typing::Pending && !Take(row)) taken = false;
+    for (const NumberBox& n : kNumbers)
+        if (!CommitNumber(c.*n.box, true)) taken = false;
+    closeRefused_ = !taken;
+    return taken;
+}
+
 void OptionsWindow::OnClose() {
-    // A number typed but not yet left counts as entered.
-    for (const NumberBox& n : kNumbers) CommitNumber(c.*n.box);
     open_ = false;
+    if (keyboardRow_ >= 0) Keyboard(keyboardRow_, false);
     if (onClosed) onClosed();
 }
 
@@ -140,18 +165,65 @@ void OptionsWindow::ShowHotkeyRow(int row) {
     c.hotkeys[row].Key.SetCombo(shown);
 }
 
+// Shown, not taken: a key pressed by chance (the pointer rested on the
+// window, a letter meant for another program) must change nothing.
 void OptionsWindow::Typed(int row) {
+    const auto action = static_cast<HotkeyAction>(row);
     const HotkeyCombo combo = c.hotkeys[row].Key.Combo();
     if (combo.Off()) return;  // modifiers held, no key yet
+    if (combo == u_.hotkeys.InForce(action) && u_.hotkeys.StateOf(action) == HotkeyState::Ok) {
+        typing_[row] = Typing::None;
+        c.hotkeys[row].State.SetCaption("");
+        return;
+    }
+    typing_[row] = Typing::Pending;
+    const HotkeyState state = u_.hotkeys.Check(action, combo);
+    c.hotkeys[row].State.SetCaption(state == HotkeyState::Ok ? texts::kHotkeyPressEnter : StateText(state));
+}
+
+// Enter, or the box left: the typed combination is asked for. A refused one
+// stays in the box beside its reason; the previous one keeps working until
+// the user picks another or clears the row.
+bool OptionsWindow::Take(int row) {
+    if (typing_[row] != Typing::Pending) return true;
     changingHotkey_ = true;
-    const HotkeyState state = u_.hotkeys.Change(static_cast<HotkeyAction>(row), combo);
+    const HotkeyState state = u_.hotkeys.Change(static_cast<HotkeyAction>(row), c.hotkeys[row].Key.Combo());
     changingHotkey_ = false;
-    // A refused combination stays in the box beside its reason; the previous
-    // one keeps working until the user picks another or clears the row.
     c.hotkeys[row].State.SetCaption(StateText(state));
+    typing_[row] = state == HotkeyState::Ok ? Typing::None : Typing::Refused;
+    return state == HotkeyState::Ok;
+}
+
+// Esc puts back what is in force; with nothing typed it closes, as anywhere.
+void OptionsWindow::Escape(int row) {
+    if (typing_[row] == Typing::None) {
+        Close();
+        return;
+    }
+    typing_[row] = Typing::None;
+    c.hotkeys[row].State.SetCaption("");
+    ShowHotkeyRow(row);
+}
+
+void OptionsWindow::Keyboard(int row, bool has) {
+    if (has) {
+        keyboardRow_ = row;
+    } else if (keyboardRow_ == row) {
+        keyboardRow_ = -1;
+    }
+    u_.hotkeys.SetAside(keyboardRow_ >= 0);
+}
+
+// One of our own hotkeys pressed in a box: it did nothing, and the box shows
+// it like any other combination typed (another action's, so the row says so).
+void OptionsWindow::PressedAside(HotkeyCombo combo) {
+    if (keyboardRow_ < 0) return;
+    c.hotkeys[keyboardRow_].Key.SetCombo(combo);
+    Typed(keyboardRow_);
 }
 
 void OptionsWindow::Cleared(int row) {
+    typing_[row] = Typing::None;
     changingHotkey_ = true;
     const HotkeyState state = u_.hotkeys.Change(static_cast<HotkeyAction>(row), {});
     changingHotkey_ = false;
@@ -159,18 +231,30 @@ void OptionsWindow::Cleared(int row) {
     if (state == HotkeyState::Ok) c.hotkeys[row].Key.SetCombo({});
 }
 
-void OptionsWindow::CommitNumber(TextBox& box) {
+// Closing with a number out of range keeps it in its box beside the range
+// and the value in force, so the user sees what would be lost.
+bool OptionsWindow::CommitNumber(TextBox& box, bool closing) {
     for (const NumberBox& n : kNumbers) {
         if (&(c.*n.box) != &box) continue;
-        if (box.Text() == u_.options.Text(n.option)) return;
+        const std::string& inForce = u_.options.Text(n.option);
+        if (box.Text() == inForce) return true;
         Label& status = c.*n.status;
         if (u_.options.Set(n.option, box.Text())) {
             status.SetCaption("");
-        } else {
-            status.SetCaption(IsValidOptionText(n.option, box.Text()) ? texts::kOptionNotStored : n.range);
-            box.SetText(u_.options.Text(n.option));
+            return true;
         }
+        std::string note = IsValidOptionText(n.option, box.Text()) ? texts::kOptionNotStored : n.range;
+        if (closing) {
+            std::string value = texts::kValueInForce;
+            value.replace(value.find("{value}"), 7, inForce);
+            status.SetCaption(note + " " + value);
+            return false;
+        }
+        status.SetCaption(note);
+        box.SetText(inForce);
+        return false;
     }
+    return true;
 }
 
 void OptionsWindow::StoreFlag(CheckBox& box, Option o) {

@@ -3,6 +3,7 @@
 // feature, which registers a combination before it is stored.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "app/options.h"
@@ -30,6 +31,9 @@ public:
     bool IsOpen() const { return open_; }
     void Close() { u_.host.CloseWindow(description_); }
     void OnTextBoxLeft(TextBox& box) override { CommitNumber(box); }
+    // Takes what was typed and not yet taken; a refusal keeps the window open
+    // once, with its note, and the next close puts back what is in force.
+    bool CanClose() override;
     void OnClose() override;
     // Heard after the window closed (a pick the ignore list armed ends there).
     std::function<void()> onClosed;
@@ -41,8 +45,12 @@ private:
     void Show(Option o);
     void ShowHotkeyRow(int row);
     void Typed(int row);
+    bool Take(int row);
+    void Escape(int row);
+    void Keyboard(int row, bool has);
+    void PressedAside(HotkeyCombo combo);
     void Cleared(int row);
-    void CommitNumber(TextBox& box);
+    bool CommitNumber(TextBox& box, bool closing = false);
     void StoreFlag(CheckBox& box, Option o);
 
     Uses u_;
@@ -50,6 +58,12 @@ private:
     bool open_ = false;
     bool showing_ = false;        // our own SetValue is not the user's click
     bool changingHotkey_ = false;  // the row is shown once the change is done
+    // A row's box shows a combination typed and not yet taken (Pending), or
+    // one that was refused when taken (Refused): neither is in force.
+    enum class Typing { None, Pending, Refused };
+    std::array<Typing, kHotkeyActionCount> typing_{};
+    int keyboardRow_ = -1;       // the row whose box has the keyboard
+    bool closeRefused_ = false;  // the last close was refused
 };
 
 }  // namespace tav

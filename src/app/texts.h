@@ -66,6 +66,10 @@ inline constexpr const char* kOptionsTitle = "Tavorin Options";
 inline constexpr const char* kHotkeyTaken = "Taken by another program";
 inline constexpr const char* kHotkeyShared = "Already used for another action";
 inline constexpr const char* kHotkeyUnusable = "This key cannot be a hotkey";
+inline constexpr const char* kHotkeyReserved = "Windows and other programs use it";
+inline constexpr const char* kHotkeyPressEnter = "Press Enter to use it";
+// After a range, when closing found a number out of it; {value} is the one in force.
+inline constexpr const char* kValueInForce = "In force: {value}.";
 inline constexpr const char* kOptionNotStored = "Could not be stored";
 inline constexpr const char* kSuspendKeyNone = "None";
 inline constexpr const char* kWrapCornerRange = "The corner zone takes a number of pixels from 0 to 200.";

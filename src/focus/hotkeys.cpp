@@ -23,7 +23,41 @@ HotkeyCombo StoredCombo(const Options& options, Option o) {
     return ParseHotkey(EntryOf(o).defaultText).value_or(HotkeyCombo{});
 }
 
+constexpr int kVkTab = 0x09, kVkEnter = 0x0D, kVkEsc = 0x1B, kVkSpace = 0x20, kVkDelete = 0x2E, kVkF4 = 0x73;
+
+bool IsLetter(int key) { return key >= 'A' && key <= 'Z'; }
+bool IsDigit(int key) { return key >= '0' && key <= '9'; }
+// The keys that type something: letters, digits, the punctuation keys, the
+// number pad's digits and signs, Space, Enter, Tab and Backspace.
+bool TypesACharacter(int key) {
+    return IsLetter(key) || IsDigit(key) || (key >= 0xBA && key <= 0xDE) || (key >= 0x60 && key <= 0x6F) ||
+           key == kVkSpace || key == kVkEnter || key == kVkTab || key == 0x08;
+}
+
+struct SystemCombo {
+    int modifiers;
+    int key;
+};
+// Taken by Windows before any program sees them, or answered by every window.
+constexpr SystemCombo kSystemCombos[] = {
+    {kModAlt, kVkTab},   {kModAlt | kModShift, kVkTab}, {kModAlt, kVkEsc},
+    {kModAlt | kModShift, kVkEsc}, {kModAlt, kVkSpace}, {kModAlt, kVkF4},
+    {kModCtrl, kVkEsc},  {kModCtrl | kModShift, kVkEsc}, {kModWin, 'L'},
+    {kModCtrl | kModAlt, kVkDelete},
+};
+
 }  // namespace
+
+bool BelongsToWindows(HotkeyCombo combo) {
+    if (combo.Off()) return false;
+    // F13 to F24 are there for such uses: no program answers them.
+    if (combo.modifiers == 0) return combo.key < 0x7C || combo.key > 0x87;
+    if (combo.modifiers == kModShift && TypesACharacter(combo.key)) return true;
+    if (combo.modifiers == kModAlt && (IsLetter(combo.key) || IsDigit(combo.key))) return true;
+    for (const SystemCombo& s : kSystemCombos)
+        if (s.modifiers == combo.modifiers && s.key == combo.key) return true;
+    return false;
+}
 
 Option OptionOf(HotkeyAction a) { return kOptionOf[static_cast<int>(a)]; }
 
@@ -34,6 +68,11 @@ std::string Hotkeys::RegisterAll() {
         if (combo.Off()) continue;
         if (!HasHotkeyText(combo)) {
             state_[i] = HotkeyState::Unusable;
+            continue;
+        }
+        // Stored by hand, or by an older version that took whatever was typed.
+        if (BelongsToWindows(combo)) {
+            state_[i] = HotkeyState::Reserved;
             continue;
         }
         bool shared = false;
@@ -60,9 +99,18 @@ HotkeyState Hotkeys::Change(HotkeyAction a, HotkeyCombo combo) {
     return state;
 }
 
+HotkeyState Hotkeys::Check(HotkeyAction a, HotkeyCombo combo) const {
+    if (BelongsToWindows(combo)) return HotkeyState::Reserved;
+    if (!HasHotkeyText(combo)) return HotkeyState::Unusable;
+    for (int j = 0; j < kHotkeyActionCount; ++j)
+        if (j != Index(a) && !combo.Off() && inForce_[j] == combo) return HotkeyState::Shared;
+    return HotkeyState::Ok;
+}
+
 HotkeyState Hotkeys::Apply(HotkeyAction a, HotkeyCombo combo) {
     const int i = Index(a);
     const Option option = kOptionOf[i];
+    if (BelongsToWindows(combo)) return HotkeyState::Reserved;
     if (!HasHotkeyText(combo)) return HotkeyState::Unusable;
     const std::string text = PrintHotkey(combo);
     if (combo == inForce_[i] && state_[i] == HotkeyState::Ok && u_.options.Text(option) == text) return HotkeyState::Ok;
@@ -100,6 +148,10 @@ void Hotkeys::HandleHotkey(int keyCode, int modifierState) {
     if (pressed.Off()) return;
     for (int i = 0; i < kHotkeyActionCount; ++i) {
         if (id_[i] != 0 && inForce_[i] == pressed) {
+            if (aside_) {
+                if (onPressedAside) onPressedAside(pressed);
+                return;
+            }
             Run(static_cast<HotkeyAction>(i));
             return;
         }

@@ -28,8 +28,15 @@ enum class HotkeyState {
     Taken,     // another program holds it; the previous one stays in force
     Shared,    // another action has it; the previous one stays
     Unusable,  // a key the stored form has no name for
-    NotStored  // the store refused; the previous one stays
+    NotStored, // the store refused; the previous one stays
+    Reserved   // Windows' own or every program's (Alt+F4, Alt+letter, a key alone)
 };
+
+// Combinations a global hotkey must never take: the system's own (Alt+Tab,
+// Ctrl+Esc, Win+L, Ctrl+Alt+Del), the ones every program answers (Alt+F4,
+// Alt+letter for menus and mnemonics) and plain typing (a key alone, Shift
+// with a key that types a character). F13 to F24 alone are free.
+bool BelongsToWindows(HotkeyCombo combo);
 
 class Hotkeys {
 public:
@@ -66,6 +73,14 @@ public:
     HotkeyCombo InForce(HotkeyAction a) const { return inForce_[Index(a)]; }
     // Why the action's stored combination is not in force (Ok when it is).
     HotkeyState StateOf(HotkeyAction a) const { return state_[Index(a)]; }
+    // What Change would say without trying it: Reserved, Unusable, Shared,
+    // or Ok (whether another program holds it shows only when tried).
+    HotkeyState Check(HotkeyAction a, HotkeyCombo combo) const;
+
+    // While the user types into a hotkey box, our own hotkeys do nothing:
+    // a press of one is heard here instead, so the box can show it.
+    void SetAside(bool aside) { aside_ = aside; }
+    std::function<void(HotkeyCombo)> onPressedAside;
 
 private:
     static int Index(HotkeyAction a) { return static_cast<int>(a); }
@@ -76,6 +91,7 @@ private:
     std::array<HotkeyCombo, kHotkeyActionCount> inForce_{};
     std::array<int, kHotkeyActionCount> id_{};  // 0: nothing registered
     std::array<HotkeyState, kHotkeyActionCount> state_{};
+    bool aside_ = false;
 };
 
 }  // namespace tav

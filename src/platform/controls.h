@@ -114,6 +114,7 @@ private:
 
 // The system's hotkey box: shows a combination, and reports the one the user
 // pressed (a key with its modifiers; modifiers alone are no combination).
+// Typing only shows what was typed: the model decides when it is taken.
 class HotkeyBox : public Control {
 public:
     static constexpr ControlType kType = ControlType::HotkeyBox;
@@ -126,8 +127,22 @@ public:
         if (onTyped) onTyped();
     }
     std::function<void()> onTyped;
+    // What the view reports besides typing: Enter and Esc pressed in the box,
+    // the box left for another control of its window, and the box getting
+    // or losing the keyboard (also when its window does).
+    void EnterByUser() { Fire(onEnter); }
+    void EscapeByUser() { Fire(onEscape); }
+    void LeftByUser() { Fire(onLeft); }
+    void KeyboardByUser(bool has) {
+        if (onKeyboard) onKeyboard(has);
+    }
+    std::function<void()> onEnter, onEscape, onLeft;
+    std::function<void(bool)> onKeyboard;
 
 private:
+    static void Fire(const std::function<void()>& f) {
+        if (f) f();
+    }
     HotkeyCombo combo_{};
 };
 

@@ -26,6 +26,9 @@ public:
     virtual void OnTextBoxLeft(TextBox& box) = 0;
     // The user closes the window (for the main window: or the session ends).
     virtual void OnClose() = 0;
+    // Asked first when the user closes another window of the program: false
+    // keeps it open (something typed in it would be lost).
+    virtual bool CanClose() { return true; }
 };
 
 class IWindowEvents : public IViewEvents {

@@ -43,9 +43,13 @@ struct WindowDescription {
     std::span<const MenuEntry> menuItems;
     int widthTwips = 0, heightTwips = 0;  // the client area
     // A window of the program besides the main one: its title, and the name
-    // that tells its kind of window apart. nullptr: the main window.
+    // that tells its kind of window apart. nullptr: the main window. Such a
+    // window is clicked, never followed into: keys typed while the pointer
+    // only rests on it go on to the window the user typed in.
     const char* title = nullptr;
     const char* windowName = nullptr;
+    // The control that has the keyboard each time the window opens.
+    const char* firstFocus = nullptr;
 };
 
 }  // namespace tav

@@ -270,6 +270,7 @@ void FakeHost::CloseWindow(const WindowDescription& window) { UserCloses(window.
 void FakeHost::UserCloses(const std::string& windowName) {
     auto it = windows.find(windowName);
     if (it == windows.end() || !it->second.open) return;
+    if (!it->second.events->CanClose()) return;
     it->second.open = false;
     it->second.events->OnClose();
 }
