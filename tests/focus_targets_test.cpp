@@ -153,6 +153,30 @@ TEST(FocusTargets, HotkeysStillActOnTheTopOfTheWalk) {
     EXPECT_EQ(s.desk.Target(), s.editor);
 }
 
+// Our own Options window is clicked, never followed into: keys typed while
+// the pointer rests on it go on to the window typed in, and its owner (the
+// main window, maybe hidden in the tray) is not brought forward for it.
+TEST(FocusTargets, AClickOnlyWindowIsNeverFollowedIntoNorIsItsOwner) {
+    FocusDesk desk;
+    fake::FakeDesktop& d = desk.d();
+    const WindowHandle mail = desk.Add("Mail", 0, 0, 300, 200);
+    const WindowHandle main = desk.Add("Tavorin 2.1", 320, 0, 900, 400);
+    const WindowHandle options = d.AddOwnedWindow("Tavorin Options", 400, 100, 800, 380, main);
+    d.Window(options).clickOnly = true;
+    desk.Start();
+    d.SetForeground(mail);
+    desk.PointAt(options);
+    desk.Advance(1000);
+    EXPECT_EQ(d.Foreground(), mail);
+    EXPECT_EQ(d.rules.emptyInputs, 0);
+    d.MovePointer(350, 380);  // the main window beside it is followed as ever
+    desk.Advance(600);
+    EXPECT_EQ(d.Foreground(), main);
+    desk.PointAt(options);
+    desk.Advance(1000);
+    EXPECT_EQ(d.Foreground(), main);
+}
+
 // The desktop under every name it goes by, each showing "Program Manager"
 // or (Wine's virtual desktop) "Desktop" as its title.
 TEST(FocusTargets, TheDesktopIsNeverActivated) {

@@ -15,6 +15,8 @@ Activation ForegroundActivator::Activate(WindowHandle w) {
 Activation ForegroundActivator::ActivateFrom(WindowHandle under, WindowHandle top, bool keepPlace) {
     hold_ = {};
     if (top == 0 || !api_.IsWindowAlive(top)) return Activation::Closed;
+    // Neither it nor its owner: the keys go on to the window typed in.
+    if (under != 0 && api_.TraitsOf(api_.RootOf(under)).clickOnly) return Activation::Never;
     const WindowHandle chosen = Choose(under, top);
     const WindowHandle foreground = api_.GetForeground();
     NoteForeground(foreground);

@@ -32,6 +32,9 @@ struct WindowTraits {
     bool noActivate = false;  // WS_EX_NOACTIVATE: it never takes the keyboard
     bool minimized = false;
     bool desktopWindow = false;  // the root of all windows (GetDesktopWindow)
+    // Takes the keyboard when clicked, never by pointing (our own Options
+    // window): while the pointer is on it, nothing is brought forward.
+    bool clickOnly = false;
 };
 
 // The few raw calls the activator needs.

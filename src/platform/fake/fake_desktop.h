@@ -30,6 +30,7 @@ struct FakeWindow {
     bool owned = false;                // a top-level window; parent is its owner
     bool popup = false;                // WS_POPUP: GetParent names its owner
     bool noActivate = false;           // WS_EX_NOACTIVATE
+    bool clickOnly = false;            // clicked, never followed into (our Options window)
     bool toolWindow = false;           // WS_EX_TOOLWINDOW
     bool minimized = false;
     bool visible = true;               // WS_VISIBLE

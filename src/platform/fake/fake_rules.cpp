@@ -212,7 +212,7 @@ WindowTraits FakeRules::TraitsOf(WindowHandle w) {
     Call("GetWindowLongW", w);
     const FakeWindow* fw = d_.Find(w);
     if (!fw) return {};
-    return {fw->noActivate, fw->minimized, w == d_.desktopWindow_};
+    return {fw->noActivate, fw->minimized, w == d_.desktopWindow_, fw->clickOnly};
 }
 
 void FakeRules::ClassOf(WindowHandle w, ShortName& out) {

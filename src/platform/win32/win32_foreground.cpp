@@ -81,6 +81,7 @@ WindowTraits Win32ForegroundApi::TraitsOf(WindowHandle w) {
     t.noActivate = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE) != 0;
     t.minimized = IsIconic(hwnd) != FALSE;
     t.desktopWindow = hwnd == GetDesktopWindow();
+    t.clickOnly = GetPropW(hwnd, kClickOnlyProp) != nullptr;
     return t;
 }
 

@@ -41,6 +41,10 @@ inline WindowHandle FromHwnd(HWND w) { return static_cast<WindowHandle>(reinterp
 // the system will not say.
 std::size_t ExeNameOf(HWND w, wchar_t* name, DWORD capacity);
 
+// A window property on the program's own windows that are clicked, never
+// followed into (WindowTraits::clickOnly).
+inline constexpr wchar_t kClickOnlyProp[] = L"TavorinClickOnly";
+
 class Win32ForegroundApi final : public IForegroundApi {
 public:
     bool SetForeground(WindowHandle w) override;

@@ -11,8 +11,9 @@ namespace {
 // Caption, system menu, sizable border and a minimize box; no maximize box:
 // the layout is fixed and would only look lost in a larger window.
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
-// The program's other windows are dialogs in all but name: a fixed size.
-constexpr DWORD kSecondaryStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// The program's other windows are dialogs in all but name: a fixed size, and
+// no minimize box (an owned window has no taskbar button to come back from).
+constexpr DWORD kSecondaryStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
 std::wstring ClassNameFor(const WindowDescription& d) {
     if (!d.windowName) return Win32View::kClassName;
@@ -42,6 +43,7 @@ Win32View::Win32View(HINSTANCE instance, const WindowDescription& description, H
     CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), title.c_str(), owner ? kSecondaryStyle : kMainStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
                     description.menus.empty() ? nullptr : BuildMenuBar(), instance, this);
+    if (owner) SetPropW(hwnd_, kClickOnlyProp, reinterpret_cast<HANDLE>(1));
     dpi_ = CurrentDpi();
     RebuildFonts();
     FitClientArea();
@@ -91,7 +93,13 @@ LRESULT Win32View::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM:
             DrawLamp(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
+        case WM_MOUSEACTIVATE:
+            // Clicked while another window has the keyboard: that one gets it
+            // back when this closes.
+            if (IsSecondary()) NoteWindowBefore(GetForegroundWindow());
+            break;
         case WM_ACTIVATE:
+            if (IsSecondary() && LOWORD(wParam) != WA_INACTIVE) NoteWindowBefore(reinterpret_cast<HWND>(lParam));
             OnActivate(wParam);
             return 0;
         case WM_DPICHANGED:
@@ -149,8 +157,13 @@ void Win32View::Close() {
         // Hidden, not destroyed: its controls stay bound to the model, and the
         // next open shows it as the model is then.
         if (!IsWindowVisible(hwnd_)) return;
+        if (events_ && !events_->CanClose()) return;
+        const bool active = GetForegroundWindow() == hwnd_;
         ShowWindow(hwnd_, SW_HIDE);
-        if (owner_) SetForegroundWindow(owner_);
+        // Never to a hidden window (the main window in the tray): the keys
+        // typed next would go nowhere.
+        if (HWND back = active ? WindowToGoBackTo() : nullptr) SetForegroundWindow(back);
+        before_ = nullptr;
         if (events_) events_->OnClose();
         return;
     }
@@ -174,8 +187,45 @@ Win32View* Win32View::FindSecondary(const WindowDescription& window) const {
 }
 
 void Win32View::BringToFront() {
+    const bool opening = !IsWindowVisible(hwnd_);
+    NoteWindowBefore(GetForegroundWindow());
+    if (opening && description_.firstFocus)
+        if (const LayoutEntry* e = FindEntry(description_.firstFocus))
+            lastFocus_ = GetDlgItem(hwnd_, kControlIdBase + static_cast<int>(e - description_.layout.data()));
     ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd_);
+    if (opening && lastFocus_) SetFocus(lastFocus_);
+}
+
+void Win32View::NoteWindowBefore(HWND w) {
+    if (w && w != hwnd_ && GetAncestor(w, GA_ROOT) != hwnd_) before_ = GetAncestor(w, GA_ROOT);
+}
+
+// The window the user typed in before, while it is still there to type in;
+// else the one under the pointer. The desktop, a taskbar or a window that
+// takes no keyboard is no place for keys.
+HWND Win32View::WindowToGoBackTo() const {
+    Win32ForegroundApi api;
+    const auto usable = [&](HWND w) {
+        if (!w || w == hwnd_ || !IsWindow(w) || !IsWindowVisible(w) || IsIconic(w) || !IsWindowEnabled(w)) return false;
+        const auto handle = static_cast<WindowHandle>(reinterpret_cast<std::intptr_t>(w));
+        const WindowTraits t = api.TraitsOf(handle);
+        if (t.noActivate || t.desktopWindow) return false;
+        ShortName windowClass;
+        api.ClassOf(handle, windowClass);
+        return ShellRoleOf(windowClass.View(), [&](ShortName& program) { api.ProgramOf(handle, program); }) ==
+               ShellRole::None;
+    };
+    if (usable(before_)) return before_;
+    POINT pt{};
+    HWND under = GetCursorPos(&pt) ? GetAncestor(WindowFromPoint(pt), GA_ROOT) : nullptr;
+    return usable(under) ? under : nullptr;
+}
+
+bool Win32View::IsHotkeyBox(HWND w) const {
+    for (const ViewControl& vc : controls_)
+        if (vc.hwnd == w) return vc.entry->kind == ControlKind::HotkeyBox;
+    return false;
 }
 
 void Win32View::OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) {
@@ -223,9 +273,17 @@ int Win32View::RunMessageLoop() {
         }
         // Tab, mnemonics and Esc in whichever of our windows has the message.
         HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-        bool ours = root == hwnd_;
-        for (const auto& view : secondaries_) ours = ours || root == view->hwnd_;
-        if (ours && IsDialogMessageW(root, &msg)) continue;
+        const Win32View* view = root == hwnd_ ? this : nullptr;
+        for (const auto& other : secondaries_)
+            if (root == other->hwnd_) view = other.get();
+        // Not to the dialog manager: a letter typed without Alt, which it
+        // would take for a mnemonic (an "x" would press E&xit), and anything
+        // typed with Alt into a hotkey box, which is a combination, not a
+        // mnemonic (the box claims it in vain: the dialog manager never asks
+        // before it presses a mnemonic).
+        const bool typed = msg.message == WM_CHAR ||
+                           (msg.message == WM_SYSCHAR && view && view->IsHotkeyBox(msg.hwnd));
+        if (view && !typed && IsDialogMessageW(root, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

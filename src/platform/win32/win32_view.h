@@ -81,6 +81,9 @@ private:
     Win32View* FindSecondary(const WindowDescription& window) const;
     void BringToFront();
     void MoveFocus(WPARAM wParam, LPARAM lParam);
+    void NoteWindowBefore(HWND w);
+    HWND WindowToGoBackTo() const;
+    bool IsHotkeyBox(HWND w) const;
 
     // win32_view_controls.cpp
     HWND CreateChild(const LayoutEntry& e, int id, HFONT font);
@@ -88,6 +91,8 @@ private:
     void ShowModelState(ViewControl& vc);
     void OnCommand(int id, int code, HWND from);
     void OnTextLostFocus(std::size_t index);
+    static LRESULT CALLBACK HotkeyBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+                                          DWORD_PTR view);
     void DrawLamp(const DRAWITEMSTRUCT& dis);
     void ReportUserInput(ViewControl& vc, int code);
     void PlaceControls();
@@ -123,6 +128,7 @@ private:
     std::vector<ViewFont> fonts_;
     HWND lastFocus_ = nullptr;
     bool creating_ = false;     // the controls are being made: captions are fitted once at the end
+    HWND before_ = nullptr;  // the window that had the keyboard before this one came forward
     bool settingText_ = false;  // our own SetWindowText is not the user typing
 };
 
