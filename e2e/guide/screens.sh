@@ -1,18 +1,19 @@
 # The pictures of the user guide and the README, taken from the real program
 # under Wine (run by scripts/screenshots through e2e/run.sh, not a test): the
-# window as a first start shows it, with mouse wrap on, and the notification
+# window as a first start shows it, the Options window, with mouse wrap on, and the notification
 # area at 100 % and at 150 % (144 DPI).
 
-# The main window's frame rectangle as ImageMagick's crop geometry.
-main_crop() {
+# A window's frame rectangle (by its class) as ImageMagick's crop geometry.
+window_crop() {
     local r
-    r=$(drv dump | awk '/TavorinMainWindow/ && /visible/ { print $2; exit }')
-    [[ $r =~ ^(-?[0-9]+),(-?[0-9]+)-([0-9]+),([0-9]+)$ ]] || { echo "no main window rectangle in the dump: '$r'"; return 1; }
+    r=$(drv dump | awk -v class="$1" '$0 ~ class && /visible/ { print $2; exit }')
+    [[ $r =~ ^(-?[0-9]+),(-?[0-9]+)-([0-9]+),([0-9]+)$ ]] || { echo "no $1 rectangle in the dump: '$r'"; return 1; }
     local x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]}
     ((x < 0)) && x=0
     ((y < 0)) && y=0
     echo "$((BASH_REMATCH[3] - x))x$((BASH_REMATCH[4] - y))+$x+$y"
 }
+main_crop() { window_crop TavorinMainWindow; }
 
 # shot <name> <crop>: the desktop, cropped, into the results folder.
 shot() {
@@ -36,6 +37,11 @@ start_shown
 drv move 1000 20 + sleep 500
 shot window "$(main_crop)"
 shot tray "$(tray_crop 40)"
+
+step "the Options window as it first opens"
+drv menu OptionsItem + wait 2000 window 'Tavorin Options' visible + move 1000 20 + sleep 500
+shot options "$(window_crop TavorinOptionsWindow)"
+drv keys esc + wait 1000 window 'Tavorin Options' hidden
 
 step "mouse wrap on"
 drv click Command20 + wait 2000 text LabelWrap 'Mouse Wrap is On' + move 1000 20 + sleep 500
