@@ -77,10 +77,12 @@ void OptionsWindow::Wire() {
     for (int row = 0; row < kHotkeyActionCount; ++row) {
         HotkeyBox& key = c.hotkeys[row].Key;
         key.onTyped = [this, row] { Typed(row); };
-        key.onEnter = [this, row] { Take(row); };
-        key.onLeft = [this, row] { Take(row); };
-        key.onEscape = [this, row] { Escape(row); };
-        key.onKeyboard = [this, row](bool has) { Keyboard(row, has); };
+        key.onEvent = [this, row](HotkeyBox::Event e) {
+            using E = HotkeyBox::Event;
+            if (e == E::Escape) Escape(row);
+            else if (e == E::GotKeyboard || e == E::LostKeyboard) Keyboard(row, e == E::GotKeyboard);
+            else Take(row);
+        };
         c.hotkeys[row].Clear.onClick = [this, row] { Cleared(row); };
     }
     u_.hotkeys.onPressedAside = [this](HotkeyCombo combo) { PressedAside(combo); };

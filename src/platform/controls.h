@@ -130,18 +130,16 @@ public:
     // What the view reports besides typing: Enter and Esc pressed in the box,
     // the box left for another control of its window, and the box getting
     // or losing the keyboard (also when its window does).
-    void EnterByUser() { Fire(onEnter); }
-    void EscapeByUser() { Fire(onEscape); }
-    void LeftByUser() { Fire(onLeft); }
-    void KeyboardByUser(bool has) {
-        if (onKeyboard) onKeyboard(has);
-    }
-    std::function<void()> onEnter, onEscape, onLeft;
-    std::function<void(bool)> onKeyboard;
+    enum class Event { Enter, Escape, Left, GotKeyboard, LostKeyboard };
+    void EnterByUser() { Fire(Event::Enter); }
+    void EscapeByUser() { Fire(Event::Escape); }
+    void LeftByUser() { Fire(Event::Left); }
+    void KeyboardByUser(bool has) { Fire(has ? Event::GotKeyboard : Event::LostKeyboard); }
+    std::function<void(Event)> onEvent;
 
 private:
-    static void Fire(const std::function<void()>& f) {
-        if (f) f();
+    void Fire(Event e) {
+        if (onEvent) onEvent(e);
     }
     HotkeyCombo combo_{};
 };

@@ -202,19 +202,12 @@ void Win32View::NoteWindowBefore(HWND w) {
 }
 
 // The window the user typed in before, while it is still there to type in;
-// else the one under the pointer. The desktop, a taskbar or a window that
-// takes no keyboard is no place for keys.
+// else the one under the pointer. The desktop, an untitled taskbar or a
+// window that takes no keyboard is no place for keys.
 HWND Win32View::WindowToGoBackTo() const {
-    Win32ForegroundApi api;
-    const auto usable = [&](HWND w) {
-        if (!w || w == hwnd_ || !IsWindow(w) || !IsWindowVisible(w) || IsIconic(w) || !IsWindowEnabled(w)) return false;
-        const auto handle = static_cast<WindowHandle>(reinterpret_cast<std::intptr_t>(w));
-        const WindowTraits t = api.TraitsOf(handle);
-        if (t.noActivate || t.desktopWindow) return false;
-        ShortName windowClass;
-        api.ClassOf(handle, windowClass);
-        return ShellRoleOf(windowClass.View(), [&](ShortName& program) { api.ProgramOf(handle, program); }) ==
-               ShellRole::None;
+    const auto usable = [this](HWND w) {
+        return w && w != hwnd_ && IsWindowVisible(w) && !IsIconic(w) && IsWindowEnabled(w) && w != GetShellWindow() &&
+               GetWindowTextLengthW(w) > 0 && !(GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
     };
     if (usable(before_)) return before_;
     POINT pt{};
