@@ -15,5 +15,5 @@ done
 drv "${args[@]:1}"
 
 step "the keyboard works there too, and Esc closes it"
-drv keys tab + wait 1000 focus opt:ClearFocus + keys alt+y + wait 1000 check opt:MouseFollowsFocus 1 \
+drv wait 1000 focus opt:CloseOptions + keys tab + wait 1000 focus opt:KeyFocus + keys tab + wait 1000 focus opt:ClearFocus + keys alt+y + wait 1000 check opt:MouseFollowsFocus 1 \
   + wait 1000 reg options MouseFollowsFocus 1 + keys esc + wait 1000 window 'Tavorin Options' hidden

@@ -8,12 +8,12 @@ DEFAULTS="disabled/disabled=0 startup/bottomwrap=1 startup/leftwrap=1 startup/ri
 HELD=(hotkey-free ctrl+shift+f no + hotkey-free ctrl+shift+t no + hotkey-free ctrl+shift+r no
       + hotkey-free ctrl+shift+a no + hotkey-free ctrl+shift+q no)
 start_shown
-notepads a@680,80,330,300 b@400,300,400,300
+notepads a@20,485,420,250 b@700,380,300,330
 drv activate @main + wait 1000 fg @main + menu OptionsItem + wait 2000 window 'Tavorin Options' visible \
   + wait 1000 fg 'Tavorin Options' + wait 1000 focus opt:CloseOptions + place 'Tavorin Options' top
 
 step "typed in notepad A, then with the pointer resting on the Options window: all of it lands in A"
-drv move 845 230 + wait 1500 fg 'a.txt - Notepad' + sleep 400 + typein eax + keys ctrl+alt+e \
+drv move 230 610 + wait 1500 fg 'a.txt - Notepad' + sleep 400 + typein eax + keys ctrl+alt+e \
   + edit-has 'a.txt - Notepad' eax
 drv move 214 80 + sleep 1000 + hold 500 fg 'a.txt - Notepad' + typein lea + keys a + keys ctrl+alt+e + keys enter \
   + edit-has 'a.txt - Notepad' lea + move 300 300 + sleep 1000 + typein mov + edit-has 'a.txt - Notepad' mov \
@@ -21,7 +21,7 @@ drv move 214 80 + sleep 1000 + hold 500 fg 'a.txt - Notepad' + typein lea + keys
 drv wait 1000 regall "$DEFAULTS" + "${HELD[@]}" + wait 1000 text opt:IgnoreStatus '' + wait 1000 window 'Tavorin Options' visible
 screenshot pointer_rests_on_options
 step "the pick is not armed: the next click into notepad A is notepad's"
-drv clickat 845 230 + sleep 500 + typein nop + edit-has 'a.txt - Notepad' nop + wait 1000 text opt:IgnoreStatus '' \
+drv clickat 230 610 + sleep 500 + typein nop + edit-has 'a.txt - Notepad' nop + wait 1000 text opt:IgnoreStatus '' \
   + wait 1000 regall "$DEFAULTS"
 
 step "Alt+A and Alt+L in a hotkey box: shown with the reason they cannot be taken; no mnemonic pressed"
