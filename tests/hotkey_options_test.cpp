@@ -192,7 +192,7 @@ TEST_F(HotkeyOptions, StoredCombinationsAreNamedFromTheStart) {
     Start();
     EXPECT_EQ(desk.c().Label1_2.Caption(),
               "*To make application to Stay on Top then just hit Ctrl+Alt+T while your mouse is over the application. ");
-    EXPECT_EQ(desk.c().Label1_3.Caption(), "*Ending stay on top has no hotkey: File > Options... gives it one.");
+    EXPECT_EQ(desk.c().Label1_3.Caption(), "*Ending stay on top has no hotkey.");
 }
 
 // What Windows or every program answers is never taken, typed or stored;

@@ -9,11 +9,6 @@
 
 namespace tav {
 
-// One line's text for the action: the line as it always read while the
-// action has its default combination, the combination in force otherwise,
-// and a line of its own while the action has none.
-std::string HotkeyHelpLine(int line, const Hotkeys& hotkeys);
-
 class HotkeyHelp {
 public:
     struct Uses {
@@ -24,6 +19,9 @@ public:
         Label& Label1_4;
     };
     explicit HotkeyHelp(Uses u) : u_(u) {}
+    // Each line as it always read while its action has its default
+    // combination, naming the combination in force otherwise, and a line of
+    // its own while the action has none.
     void Show();
 
 private:

@@ -247,9 +247,7 @@ bool OptionsWindow::CommitNumber(TextBox& box, bool closing) {
         }
         std::string note = IsValidOptionText(n.option, box.Text()) ? texts::kOptionNotStored : n.range;
         if (closing) {
-            std::string value = texts::kValueInForce;
-            value.replace(value.find("{value}"), 7, inForce);
-            status.SetCaption(note + " " + value);
+            status.SetCaption(note + texts::kValueInForce + inForce + ".");
             return false;
         }
         status.SetCaption(note);

@@ -51,10 +51,11 @@ inline constexpr const char* kHelpBack =
 inline constexpr const char* kHelpPin = "*To Force a Window to Stay Active hit {key} while your mouse is over the Application. ";
 inline constexpr const char* kHelpUnpin = "Hit {key}";
 // The same lines while the action has no hotkey.
-inline constexpr const char* kHelpFocusOff = "*Switching Tavorin off and on has no hotkey: File > Options... gives it one. ";
-inline constexpr const char* kHelpTopOff = "*Making a window stay on top has no hotkey: File > Options... gives it one. ";
-inline constexpr const char* kHelpBackOff = "*Ending stay on top has no hotkey: File > Options... gives it one.";
-inline constexpr const char* kHelpPinOff = "*Keeping a window active has no hotkey: File > Options... gives it one. ";
+// (File > Options... gives each one.)
+inline constexpr const char* kHelpFocusOff = "*Switching Tavorin off and on has no hotkey. ";
+inline constexpr const char* kHelpTopOff = "*Making a window stay on top has no hotkey. ";
+inline constexpr const char* kHelpBackOff = "*Ending stay on top has no hotkey.";
+inline constexpr const char* kHelpPinOff = "*Keeping a window active has no hotkey. ";
 inline constexpr const char* kHelpUnpinOff = "Releasing it has no hotkey.";
 
 // {keys} is replaced by the combinations, e.g. "Ctrl+Shift+T, Ctrl+Shift+Q".
@@ -68,8 +69,8 @@ inline constexpr const char* kHotkeyShared = "Already used for another action";
 inline constexpr const char* kHotkeyUnusable = "This key cannot be a hotkey";
 inline constexpr const char* kHotkeyReserved = "Windows and other programs use it";
 inline constexpr const char* kHotkeyPressEnter = "Press Enter to use it";
-// After a range, when closing found a number out of it; {value} is the one in force.
-inline constexpr const char* kValueInForce = "In force: {value}.";
+// After a range, when closing found a number out of it, before the value in force and ".".
+inline constexpr const char* kValueInForce = " In force: ";
 inline constexpr const char* kOptionNotStored = "Could not be stored";
 inline constexpr const char* kSuspendKeyNone = "None";
 inline constexpr const char* kWrapCornerRange = "The corner zone takes a number of pixels from 0 to 200.";

@@ -110,8 +110,7 @@ HotkeyState Hotkeys::Check(HotkeyAction a, HotkeyCombo combo) const {
 HotkeyState Hotkeys::Apply(HotkeyAction a, HotkeyCombo combo) {
     const int i = Index(a);
     const Option option = kOptionOf[i];
-    if (BelongsToWindows(combo)) return HotkeyState::Reserved;
-    if (!HasHotkeyText(combo)) return HotkeyState::Unusable;
+    if (const HotkeyState verdict = Check(a, combo); verdict != HotkeyState::Ok) return verdict;
     const std::string text = PrintHotkey(combo);
     if (combo == inForce_[i] && state_[i] == HotkeyState::Ok && u_.options.Text(option) == text) return HotkeyState::Ok;
     if (combo.Off()) {
@@ -122,8 +121,6 @@ HotkeyState Hotkeys::Apply(HotkeyAction a, HotkeyCombo combo) {
         state_[i] = HotkeyState::Ok;
         return HotkeyState::Ok;
     }
-    for (int j = 0; j < kHotkeyActionCount; ++j)
-        if (j != i && inForce_[j] == combo) return HotkeyState::Shared;
     if (combo == inForce_[i]) {
         // In force already (the stored text was another spelling of it).
         if (!u_.options.Set(option, text)) return HotkeyState::NotStored;
