@@ -176,13 +176,21 @@ TEST_F(HotkeyOptions, TheInstructionLinesNameTheHotkeysInForce) {
     EXPECT_EQ(c.Label1_4.Caption(),
               "*To Force a Window to Stay Active hit Ctrl-Shift-A while your mouse is over the Application. Hit Ctrl-Shift-Q");
 
-    ASSERT_EQ(hk().Change(HotkeyAction::Unpin, {}), HotkeyState::Ok);
-    ASSERT_EQ(hk().Change(HotkeyAction::Focus, Combo(kCtrlShift | kModAlt, 0x74)), HotkeyState::Ok);
+    // Moved and switched off in the Options window.
+    c.OptionsItem.Click();
+    OptionsControls& o = desk.w().optionsWindow.c;
+    o.hotkeys[static_cast<int>(HotkeyAction::Unpin)].Clear.Click();
+    HotkeyBox& focus = o.hotkeys[static_cast<int>(HotkeyAction::Focus)].Key;
+    focus.ComboTypedByUser(Combo(kCtrlShift | kModAlt, 0x74));
+    EXPECT_NE(c.Label1_1.Caption().find("Ctrl-Shift-F"), std::string::npos) << "typed, not yet taken";
+    focus.EnterByUser();
     EXPECT_EQ(c.Label1_1.Caption(), "*To disable Tavorin, just hit Ctrl+Alt+Shift+F5 and hit Ctrl+Alt+Shift+F5 again to enable it. ");
     EXPECT_EQ(c.Label1_4.Caption(),
               "*To Force a Window to Stay Active hit Ctrl-Shift-A while your mouse is over the Application. Releasing it has no hotkey.");
     // A refused change leaves the line as it was.
-    EXPECT_EQ(hk().Change(HotkeyAction::Top, Combo(kCtrlShift, 'A')), HotkeyState::Shared);
+    HotkeyBox& top = o.hotkeys[static_cast<int>(HotkeyAction::Top)].Key;
+    top.ComboTypedByUser(Combo(kCtrlShift, 'A'));
+    top.EnterByUser();
     EXPECT_NE(c.Label1_2.Caption().find("Ctrl-Shift-T"), std::string::npos);
 }
 
@@ -232,23 +240,6 @@ TEST_F(HotkeyOptions, CombinationsOfWindowsAndEveryProgramAreRefused) {
     }
 }
 
-// Set aside, a hotkey does nothing and is heard as a combination pressed.
-TEST_F(HotkeyOptions, SetAsideTheHotkeysOnlyReportWhatWasPressed) {
-    Start();
-    std::vector<HotkeyCombo> heard;
-    hk().onPressedAside = [&](HotkeyCombo c) { heard.push_back(c); };
-    hk().SetAside(true);
-    Press(Combo(kCtrlShift, 'T'));
-    Press(Combo(kCtrlShift, 'F'));
-    Press(Combo(kCtrlAlt, 'Z'));  // none of ours: not heard at all
-    EXPECT_FALSE(desk.d().Window(editor).topmost);
-    EXPECT_EQ(desk.c().LabelFocus.Caption(), "Auto Focusing is Enabled");
-    EXPECT_EQ(heard, (std::vector<HotkeyCombo>{Combo(kCtrlShift, 'T'), Combo(kCtrlShift, 'F')}));
-    EXPECT_TRUE(Holds(Combo(kCtrlShift, 'T')));  // still held: no other program can take it meanwhile
-    hk().SetAside(false);
-    Press(Combo(kCtrlShift, 'T'));
-    EXPECT_TRUE(desk.d().Window(editor).topmost);
-}
 
 }  // namespace
 }  // namespace tav::testing

@@ -50,10 +50,14 @@ void AppendPart(std::string& line, const Hotkeys& hotkeys, const Part& p) {
 }  // namespace
 
 void HotkeyHelp::Show() {
-    Label* labels[] = {&u_.Label1_1, &u_.Label1_2, &u_.Label1_3, &u_.Label1_4};
-    std::string lines[4];
-    for (int i = 0; i < 5; ++i) AppendPart(lines[i < 3 ? i : 3], u_.hotkeys, kParts[i]);
-    for (int i = 0; i < 4; ++i) labels[i]->SetCaption(std::move(lines[i]));
+    Label* labels[] = {&u_.Label1_1, &u_.Label1_2, &u_.Label1_3, &u_.Label1_4, &u_.Label1_4};
+    std::string line;
+    for (int i = 0; i < 5; ++i) {
+        AppendPart(line, u_.hotkeys, kParts[i]);
+        if (i == 3) continue;  // the release's sentence ends the pin's line
+        labels[i]->SetCaption(line);
+        line.clear();
+    }
 }
 
 }  // namespace tav

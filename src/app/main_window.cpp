@@ -108,7 +108,6 @@ void MainWindow::StartUp() {
     // The key source exists from the window's creation on, like a control on it.
     HotkeysTaken = hotkeys.RegisterAll();
     hotkeyHelp.Show();
-    hotkeys.onChanged = [this] { hotkeyHelp.Show(); };
     RunStartUpSequence();
     if (!HotkeysTaken.empty()) {
         std::string text = texts::kHotkeysTaken;
@@ -203,7 +202,9 @@ void MainWindow::OnTimerInWakeUp(int id, long long wakeUp) {
 
 void MainWindow::OnDisplayChanged() { displayWatch.Changed(); }
 
-void MainWindow::OnHotkey(int keyCode, int modifierState) { hotkeys.HandleHotkey(keyCode, modifierState); }
+void MainWindow::OnHotkey(int keyCode, int modifierState) {
+    if (!optionsWindow.PressedAside({modifierState, keyCode})) hotkeys.HandleHotkey(keyCode, modifierState);
+}
 
 void MainWindow::OnTrayPress(TrayPress press) { tray.OnTrayPress(press); }
 

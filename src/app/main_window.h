@@ -128,8 +128,8 @@ public:
                              c.Text2, c.TimerHide, options}};
     Hotkeys hotkeys{{errors, p.hotkeys, desktop, focusSwitch, focusTracker, PinnedWindow, options, c.Command20,
                      c.Command10, c.TimerWrap, c.Check2, onTop}};
-    OptionsWindow optionsWindow{{options, hotkeys, p.host}};
     HotkeyHelp hotkeyHelp{{hotkeys, c.Label1_1, c.Label1_2, c.Label1_3, c.Label1_4}};
+    OptionsWindow optionsWindow{{options, hotkeys, p.host, hotkeyHelp}};
     StartupShortcut startupShortcut{{settings, p.shell, p.files, p.startupApproval, c.Check4}};
     DisplayWatch displayWatch{{errors, wrapOptions, idleParking, c.Check5}};
     SessionPause pause{{{&c.TimerFocus, &c.Timer2, &c.TimerWrap, &c.TimerHide}}};

@@ -85,7 +85,6 @@ void OptionsWindow::Wire() {
         };
         c.hotkeys[row].Clear.onClick = [this, row] { Cleared(row); };
     }
-    u_.hotkeys.onPressedAside = [this](HotkeyCombo combo) { PressedAside(combo); };
     c.SuspendKey.onSelected = [this] {
         const int i = c.SuspendKey.Selected();
         const std::string text = i <= 0 ? "" : kSuspendKeys[i];
@@ -102,7 +101,7 @@ void OptionsWindow::Open() {
     if (!open_) {
         for (const OptionEntry& e : OptionsTable()) Show(e.id);
         for (const NumberBox& n : kNumbers) (c.*n.status).SetCaption("");
-        for (HotkeyRow& row : c.hotkeys) row.State.SetCaption("");
+        for (int row = 0; row < kHotkeyActionCount; ++row) Note(row, "");
         for (int row = 0; row < kHotkeyActionCount; ++row) ShowHotkeyRow(row);
         typing_.fill(Typing::None);
         closeRefused_ = false;
@@ -112,20 +111,16 @@ void OptionsWindow::Open() {
 }
 
 bool OptionsWindow::CanClose() {
-    if (closeRefused_) {
-        // Closed again after the note: what is in force stays, as it was shown.
-        for (const NumberBox& n : kNumbers) (c.*n.box).SetText(u_.options.Text(n.option));
-        closeRefused_ = false;
-        return true;
-    }
     // A number or a combination typed but not yet left counts as entered.
+    // Closed again after the note, what is in force stays, as it was shown.
+    const bool again = closeRefused_;
     bool taken = true;
     for (int row = 0; row < kHotkeyActionCount; ++row)
         if (typing_[row] == Typing::Pending && !Take(row)) taken = false;
     for (const NumberBox& n : kNumbers)
-        if (!CommitNumber(c.*n.box, true)) taken = false;
-    closeRefused_ = !taken;
-    return taken;
+        if (!CommitNumber(c.*n.box, !again)) taken = false;
+    closeRefused_ = !taken && !again;
+    return taken || again;
 }
 
 void OptionsWindow::OnClose() {
@@ -162,7 +157,7 @@ void OptionsWindow::ShowHotkeyRow(int row) {
     HotkeyCombo shown = u_.hotkeys.InForce(action);
     if (state != HotkeyState::Ok) {
         if (auto stored = ParseHotkey(u_.options.Text(OptionOf(action)))) shown = *stored;
-        c.hotkeys[row].State.SetCaption(StateText(state));
+        Note(row, StateText(state));
     }
     c.hotkeys[row].Key.SetCombo(shown);
 }
@@ -175,12 +170,12 @@ void OptionsWindow::Typed(int row) {
     if (combo.Off()) return;  // modifiers held, no key yet
     if (combo == u_.hotkeys.InForce(action) && u_.hotkeys.StateOf(action) == HotkeyState::Ok) {
         typing_[row] = Typing::None;
-        c.hotkeys[row].State.SetCaption("");
+        Note(row, "");
         return;
     }
     typing_[row] = Typing::Pending;
     const HotkeyState state = u_.hotkeys.Check(action, combo);
-    c.hotkeys[row].State.SetCaption(state == HotkeyState::Ok ? texts::kHotkeyPressEnter : StateText(state));
+    Note(row, state == HotkeyState::Ok ? texts::kHotkeyPressEnter : StateText(state));
 }
 
 // Enter, or the box left: the typed combination is asked for. A refused one
@@ -191,8 +186,9 @@ bool OptionsWindow::Take(int row) {
     changingHotkey_ = true;
     const HotkeyState state = u_.hotkeys.Change(static_cast<HotkeyAction>(row), c.hotkeys[row].Key.Combo());
     changingHotkey_ = false;
-    c.hotkeys[row].State.SetCaption(StateText(state));
+    Note(row, StateText(state));
     typing_[row] = state == HotkeyState::Ok ? Typing::None : Typing::Refused;
+    u_.help.Show();
     return state == HotkeyState::Ok;
 }
 
@@ -203,7 +199,7 @@ void OptionsWindow::Escape(int row) {
         return;
     }
     typing_[row] = Typing::None;
-    c.hotkeys[row].State.SetCaption("");
+    Note(row, "");
     ShowHotkeyRow(row);
 }
 
@@ -213,24 +209,28 @@ void OptionsWindow::Keyboard(int row, bool has) {
     } else if (keyboardRow_ == row) {
         keyboardRow_ = -1;
     }
-    u_.hotkeys.SetAside(keyboardRow_ >= 0);
 }
 
-// One of our own hotkeys pressed in a box: it did nothing, and the box shows
-// it like any other combination typed (another action's, so the row says so).
-void OptionsWindow::PressedAside(HotkeyCombo combo) {
-    if (keyboardRow_ < 0) return;
+// One of our own hotkeys pressed while a box has the keyboard: it does
+// nothing, and the box shows it like any other combination typed (another
+// action's, so the row says so).
+bool OptionsWindow::PressedAside(HotkeyCombo combo) {
+    if (keyboardRow_ < 0) return false;
     c.hotkeys[keyboardRow_].Key.SetCombo(combo);
     Typed(keyboardRow_);
+    return true;
 }
+
+void OptionsWindow::Note(int row, const char* text) { c.hotkeys[row].State.SetCaption(text); }
 
 void OptionsWindow::Cleared(int row) {
     typing_[row] = Typing::None;
     changingHotkey_ = true;
     const HotkeyState state = u_.hotkeys.Change(static_cast<HotkeyAction>(row), {});
     changingHotkey_ = false;
-    c.hotkeys[row].State.SetCaption(StateText(state));
+    Note(row, StateText(state));
     if (state == HotkeyState::Ok) c.hotkeys[row].Key.SetCombo({});
+    u_.help.Show();
 }
 
 // Closing with a number out of range keeps it in its box beside the range
@@ -247,7 +247,10 @@ bool OptionsWindow::CommitNumber(TextBox& box, bool closing) {
         }
         std::string note = IsValidOptionText(n.option, box.Text()) ? texts::kOptionNotStored : n.range;
         if (closing) {
-            status.SetCaption(note + texts::kValueInForce + inForce + ".");
+            note += texts::kValueInForce;
+            note += inForce;
+            note += '.';
+            status.SetCaption(std::move(note));
             return false;
         }
         status.SetCaption(note);

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "app/hotkey_help.h"
 #include "app/options.h"
 #include "app/options_controls.h"
 #include "focus/hotkeys.h"
@@ -21,6 +22,7 @@ public:
         Options& options;
         Hotkeys& hotkeys;
         IWindowHost& host;
+        HotkeyHelp& help;  // the main window's lines that name the hotkeys
     };
     explicit OptionsWindow(Uses u);
     OptionsWindow(const OptionsWindow&) = delete;
@@ -35,6 +37,9 @@ public:
     // once, with its note, and the next close puts back what is in force.
     bool CanClose() override;
     void OnClose() override;
+    // While a hotkey box has the keyboard the program's own hotkeys are set
+    // aside: a press of one is shown in the box instead (false: no box has it).
+    bool PressedAside(HotkeyCombo combo);
     // Heard after the window closed (a pick the ignore list armed ends there).
     std::function<void()> onClosed;
 
@@ -48,8 +53,8 @@ private:
     bool Take(int row);
     void Escape(int row);
     void Keyboard(int row, bool has);
-    void PressedAside(HotkeyCombo combo);
     void Cleared(int row);
+    void Note(int row, const char* text);  // the row's note
     bool CommitNumber(TextBox& box, bool closing = false);
     void StoreFlag(CheckBox& box, Option o);
 

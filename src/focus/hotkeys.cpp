@@ -93,12 +93,6 @@ std::string Hotkeys::RegisterAll() {
     return taken;
 }
 
-HotkeyState Hotkeys::Change(HotkeyAction a, HotkeyCombo combo) {
-    const HotkeyState state = Apply(a, combo);
-    if (state == HotkeyState::Ok && onChanged) onChanged();
-    return state;
-}
-
 HotkeyState Hotkeys::Check(HotkeyAction a, HotkeyCombo combo) const {
     if (BelongsToWindows(combo)) return HotkeyState::Reserved;
     if (!HasHotkeyText(combo)) return HotkeyState::Unusable;
@@ -107,7 +101,7 @@ HotkeyState Hotkeys::Check(HotkeyAction a, HotkeyCombo combo) const {
     return HotkeyState::Ok;
 }
 
-HotkeyState Hotkeys::Apply(HotkeyAction a, HotkeyCombo combo) {
+HotkeyState Hotkeys::Change(HotkeyAction a, HotkeyCombo combo) {
     const int i = Index(a);
     const Option option = kOptionOf[i];
     if (const HotkeyState verdict = Check(a, combo); verdict != HotkeyState::Ok) return verdict;
@@ -145,10 +139,6 @@ void Hotkeys::HandleHotkey(int keyCode, int modifierState) {
     if (pressed.Off()) return;
     for (int i = 0; i < kHotkeyActionCount; ++i) {
         if (id_[i] != 0 && inForce_[i] == pressed) {
-            if (aside_) {
-                if (onPressedAside) onPressedAside(pressed);
-                return;
-            }
             Run(static_cast<HotkeyAction>(i));
             return;
         }

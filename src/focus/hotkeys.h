@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "app/error_box.h"
@@ -68,8 +67,6 @@ public:
     // registered before the old one is given back and stored only once it is
     // in force, so any refusal leaves the old one working.
     HotkeyState Change(HotkeyAction a, HotkeyCombo combo);
-    // Heard after a change took effect.
-    std::function<void()> onChanged;
     HotkeyCombo InForce(HotkeyAction a) const { return inForce_[Index(a)]; }
     // Why the action's stored combination is not in force (Ok when it is).
     HotkeyState StateOf(HotkeyAction a) const { return state_[Index(a)]; }
@@ -77,21 +74,14 @@ public:
     // or Ok (whether another program holds it shows only when tried).
     HotkeyState Check(HotkeyAction a, HotkeyCombo combo) const;
 
-    // While the user types into a hotkey box, our own hotkeys do nothing:
-    // a press of one is heard here instead, so the box can show it.
-    void SetAside(bool aside) { aside_ = aside; }
-    std::function<void(HotkeyCombo)> onPressedAside;
-
 private:
     static int Index(HotkeyAction a) { return static_cast<int>(a); }
     void Run(HotkeyAction a);
-    HotkeyState Apply(HotkeyAction a, HotkeyCombo combo);
 
     Uses u_;
     std::array<HotkeyCombo, kHotkeyActionCount> inForce_{};
     std::array<int, kHotkeyActionCount> id_{};  // 0: nothing registered
     std::array<HotkeyState, kHotkeyActionCount> state_{};
-    bool aside_ = false;
 };
 
 }  // namespace tav

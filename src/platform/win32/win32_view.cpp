@@ -99,7 +99,6 @@ LRESULT Win32View::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (IsSecondary()) NoteWindowBefore(GetForegroundWindow());
             break;
         case WM_ACTIVATE:
-            if (IsSecondary() && LOWORD(wParam) != WA_INACTIVE) NoteWindowBefore(reinterpret_cast<HWND>(lParam));
             OnActivate(wParam);
             return 0;
         case WM_DPICHANGED:
@@ -206,7 +205,7 @@ void Win32View::NoteWindowBefore(HWND w) {
 // window that takes no keyboard is no place for keys.
 HWND Win32View::WindowToGoBackTo() const {
     const auto usable = [this](HWND w) {
-        return w && w != hwnd_ && IsWindowVisible(w) && !IsIconic(w) && IsWindowEnabled(w) && w != GetShellWindow() &&
+        return w && w != hwnd_ && IsWindowVisible(w) && !IsIconic(w) && w != GetShellWindow() &&
                GetWindowTextLengthW(w) > 0 && !(GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
     };
     if (usable(before_)) return before_;
@@ -215,10 +214,23 @@ HWND Win32View::WindowToGoBackTo() const {
     return usable(under) ? under : nullptr;
 }
 
-bool Win32View::IsHotkeyBox(HWND w) const {
+HotkeyBox* Win32View::HotkeyBoxOf(HWND w) const {
     for (const ViewControl& vc : controls_)
-        if (vc.hwnd == w) return vc.entry->kind == ControlKind::HotkeyBox;
-    return false;
+        if (w && vc.hwnd == w) return vc.entry->kind == ControlKind::HotkeyBox ? static_cast<HotkeyBox*>(vc.model) : nullptr;
+    return nullptr;
+}
+
+// Looked at around every message: a focus change happens while one is handled.
+void Win32View::TrackKeyboard() {
+    HWND now = GetFocus();
+    if (now == keyboard_) return;
+    HotkeyBox* was = HotkeyBoxOf(keyboard_);
+    keyboard_ = now;
+    if (was) {
+        was->KeyboardByUser(false);
+        if (now && IsChild(hwnd_, now)) was->LeftByUser();
+    }
+    if (HotkeyBox* box = HotkeyBoxOf(now)) box->KeyboardByUser(true);
 }
 
 void Win32View::OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) {
@@ -266,17 +278,27 @@ int Win32View::RunMessageLoop() {
         }
         // Tab, mnemonics and Esc in whichever of our windows has the message.
         HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-        const Win32View* view = root == hwnd_ ? this : nullptr;
-        for (const auto& other : secondaries_)
+        Win32View* view = root == hwnd_ ? this : nullptr;
+        for (const auto& other : secondaries_) {
+            other->TrackKeyboard();
             if (root == other->hwnd_) view = other.get();
-        // Not to the dialog manager: a letter typed without Alt, which it
-        // would take for a mnemonic (an "x" would press E&xit), and anything
-        // typed with Alt into a hotkey box, which is a combination, not a
-        // mnemonic (the box claims it in vain: the dialog manager never asks
-        // before it presses a mnemonic).
-        const bool typed = msg.message == WM_CHAR ||
-                           (msg.message == WM_SYSCHAR && view && view->IsHotkeyBox(msg.hwnd));
-        if (view && !typed && IsDialogMessageW(root, &msg)) continue;
+        }
+        // A hotkey box's keys are its own: Enter takes what it shows, Esc
+        // puts back what is in force (or closes the window), and a letter
+        // typed with or without Alt is part of a combination, not a mnemonic
+        // of the window (the dialog manager presses mnemonics without asking
+        // the control, whatever WM_GETDLGCODE says).
+        if (HotkeyBox* box = view ? view->HotkeyBoxOf(msg.hwnd) : nullptr) {
+            if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) continue;
+            if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
+                if (msg.wParam == VK_RETURN) box->EnterByUser();
+                else box->EscapeByUser();
+                continue;
+            }
+        }
+        // Nor a letter typed without Alt anywhere in our windows: the dialog
+        // manager would take it for a mnemonic (an "x" would press E&xit).
+        if (view && msg.message != WM_CHAR && IsDialogMessageW(root, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -83,7 +83,10 @@ private:
     void MoveFocus(WPARAM wParam, LPARAM lParam);
     void NoteWindowBefore(HWND w);
     HWND WindowToGoBackTo() const;
-    bool IsHotkeyBox(HWND w) const;
+    HotkeyBox* HotkeyBoxOf(HWND w) const;
+    // Tells the hotkey boxes' model when one got or lost the keyboard, and
+    // when it was left for another control of this window.
+    void TrackKeyboard();
 
     // win32_view_controls.cpp
     HWND CreateChild(const LayoutEntry& e, int id, HFONT font);
@@ -91,8 +94,6 @@ private:
     void ShowModelState(ViewControl& vc);
     void OnCommand(int id, int code, HWND from);
     void OnTextLostFocus(std::size_t index);
-    static LRESULT CALLBACK HotkeyBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR index,
-                                          DWORD_PTR view);
     void DrawLamp(const DRAWITEMSTRUCT& dis);
     void ReportUserInput(ViewControl& vc, int code);
     void PlaceControls();
@@ -128,7 +129,8 @@ private:
     std::vector<ViewFont> fonts_;
     HWND lastFocus_ = nullptr;
     bool creating_ = false;     // the controls are being made: captions are fitted once at the end
-    HWND before_ = nullptr;  // the window that had the keyboard before this one came forward
+    HWND before_ = nullptr;     // the window that had the keyboard before this one came forward
+    HWND keyboard_ = nullptr;   // the control with the keyboard, as last told
     bool settingText_ = false;  // our own SetWindowText is not the user typing
 };
 

@@ -126,11 +126,7 @@ HWND Win32View::CreateChild(const LayoutEntry& e, int id, HFONT font) {
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // The box shows what was pressed as it was pressed (a key alone too), so
     // the row can say why it cannot be taken; its keys are its own.
-    if (e.kind == ControlKind::HotkeyBox) {
-        SendMessageW(child, HKM_SETRULES, 0, 0);
-        SetWindowSubclass(child, &Win32View::HotkeyBoxProc, static_cast<UINT_PTR>(id - kControlIdBase),
-                          reinterpret_cast<DWORD_PTR>(this));
-    }
+    if (e.kind == ControlKind::HotkeyBox) SendMessageW(child, HKM_SETRULES, 0, 0);
     // A frame goes below everything it holds, so it can never paint over its
     // contents; frames take no focus, so the Tab order stays the table's.
     if (e.kind == ControlKind::Frame)
@@ -249,52 +245,9 @@ void Win32View::OnTextLostFocus(std::size_t index) {
     if (!events_ || index >= controls_.size()) return;
     ViewControl& vc = controls_[index];
     HWND focus = GetFocus();
-    if (!vc.model || !focus || focus == vc.hwnd || !IsChild(hwnd_, focus)) return;
-    if (auto* box = ControlAs<TextBox>(vc.model)) events_->OnTextBoxLeft(*box);
-    if (auto* keys = ControlAs<HotkeyBox>(vc.model)) keys->LeftByUser();
-}
-
-// Enter and Esc are the box's: Enter takes what it shows, Esc puts back what
-// is in force (or closes the window). Letters typed with or without Alt are
-// part of a combination and go nowhere else. The box's keyboard is told to
-// the model, which sets the program's own hotkeys aside meanwhile.
-LRESULT CALLBACK Win32View::HotkeyBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR index,
-                                          DWORD_PTR data) {
-    auto* view = reinterpret_cast<Win32View*>(data);
-    auto* box = index < view->controls_.size() ? ControlAs<HotkeyBox>(view->controls_[index].model) : nullptr;
-    const auto* typed = reinterpret_cast<const MSG*>(lParam);
-    switch (msg) {
-        case WM_GETDLGCODE:
-            if (typed && typed->message == WM_KEYDOWN && (typed->wParam == VK_RETURN || typed->wParam == VK_ESCAPE))
-                return DefSubclassProc(hwnd, msg, wParam, lParam) | DLGC_WANTMESSAGE;
-            break;
-        case WM_KEYDOWN:
-            if (box && wParam == VK_RETURN) {
-                box->EnterByUser();
-                return 0;
-            }
-            if (box && wParam == VK_ESCAPE) {
-                box->EscapeByUser();
-                return 0;
-            }
-            break;
-        case WM_CHAR:
-        case WM_SYSCHAR:
-            return 0;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS: {
-            const LRESULT r = DefSubclassProc(hwnd, msg, wParam, lParam);
-            if (box) box->KeyboardByUser(msg == WM_SETFOCUS);
-            if (msg == WM_KILLFOCUS) PostMessageW(view->hwnd_, kMsgTextLostFocus, static_cast<WPARAM>(index), 0);
-            return r;
-        }
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, &Win32View::HotkeyBoxProc, index);
-            break;
-        default:
-            break;
-    }
-    return DefSubclassProc(hwnd, msg, wParam, lParam);
+    auto* box = ControlAs<TextBox>(vc.model);
+    if (!box || !focus || focus == vc.hwnd || !IsChild(hwnd_, focus)) return;
+    events_->OnTextBoxLeft(*box);
 }
 
 void Win32View::DrawLamp(const DRAWITEMSTRUCT& dis) {
