@@ -18,24 +18,24 @@ drv move 230 610 + wait 1500 fg 'a.txt - Notepad' + sleep 400 + typein eax + key
 drv move 214 80 + sleep 1000 + hold 500 fg 'a.txt - Notepad' + typein lea + keys a + keys ctrl+alt+e + keys enter \
   + edit-has 'a.txt - Notepad' lea + move 300 300 + sleep 1000 + typein mov + edit-has 'a.txt - Notepad' mov \
   + hold 500 fg 'a.txt - Notepad'
-drv wait 1000 regall "$DEFAULTS" + "${HELD[@]}" + wait 1000 text opt:IgnoreStatus '' + wait 1000 window 'Tavorin Options' visible
+drv wait 1000 regall "$DEFAULTS" + "${HELD[@]}" + hold 300 text opt:IgnoreStatus '' + wait 1000 window 'Tavorin Options' visible
 screenshot pointer_rests_on_options
 step "the pick is not armed: the next click into notepad A is notepad's"
-drv clickat 230 610 + sleep 500 + typein nop + edit-has 'a.txt - Notepad' nop + wait 1000 text opt:IgnoreStatus '' \
+drv clickat 230 610 + sleep 500 + typein nop + edit-has 'a.txt - Notepad' nop + hold 300 text opt:IgnoreStatus '' \
   + wait 1000 regall "$DEFAULTS"
 
 step "Alt+A and Alt+L in a hotkey box: shown with the reason they cannot be taken; no mnemonic pressed"
 drv click opt:KeyWrap + wait 1000 fg 'Tavorin Options' + wait 1000 focus opt:KeyWrap
 drv keys alt+a + wait 1000 text opt:StateWrap 'Windows and other programs use it' + keys enter \
   + keys alt+l + wait 1000 text opt:StateWrap 'Windows and other programs use it' + keys enter \
-  + hold 500 window 'Tavorin Options' visible + wait 1000 text opt:IgnoreStatus '' + wait 1000 regall "$DEFAULTS" + wait 1000 focus opt:KeyWrap
+  + hold 500 window 'Tavorin Options' visible + hold 300 text opt:IgnoreStatus '' + wait 1000 regall "$DEFAULTS" + wait 1000 focus opt:KeyWrap
 step "Alt+Shift+A and Alt+Shift+L: stored once Enter is pressed, the window still open, no pick armed"
 drv keys alt+shift+a + wait 1000 text opt:StateWrap 'Press Enter to use it' + hold 300 reg options HotkeyWrap '<absent>' \
   + keys enter + wait 1000 reg options HotkeyWrap Alt+Shift+A + wait 1000 text opt:StateWrap '' \
   + hotkey-free alt+shift+a no + wait 1000 focus opt:KeyWrap
 drv keys tab + keys tab + wait 1000 focus opt:KeyPark + keys alt+shift+l + keys enter \
   + wait 1000 reg options HotkeyPark Alt+Shift+L + hotkey-free alt+shift+l no \
-  + hold 500 window 'Tavorin Options' visible + wait 1000 text opt:IgnoreStatus '' + wait 1000 focus opt:KeyPark
+  + hold 500 window 'Tavorin Options' visible + hold 300 text opt:IgnoreStatus '' + wait 1000 focus opt:KeyPark
 screenshot alt_letters_in_a_box
 
 step "our own hotkey pressed in a box fires nothing and is named; Esc puts back the one in force, then closes"

@@ -288,11 +288,18 @@ int Win32View::RunMessageLoop() {
         // typed with or without Alt is part of a combination, not a mnemonic
         // of the window (the dialog manager presses mnemonics without asking
         // the control, whatever WM_GETDLGCODE says).
-        if (HotkeyBox* box = view ? view->HotkeyBoxOf(msg.hwnd) : nullptr) {
+        HotkeyBox* box = view ? view->HotkeyBoxOf(msg.hwnd) : nullptr;
+        if (box && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
             if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) continue;
             if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
                 if (msg.wParam == VK_RETURN) box->EnterByUser();
                 else box->EscapeByUser();
+                continue;
+            }
+            // Only Tab moves on; every other key press is the box's own.
+            if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
                 continue;
             }
         }
