@@ -21,8 +21,7 @@ void Win32EventLoop::Yield() {
         }
         // Tab, Enter and Esc of whichever of our windows the message is for:
         // a message box up during a focus wait keeps its keys too.
-        const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : main_;
-        if (IsDialogMessageW(root ? root : main_, &msg)) continue;
+        if (ServeDialogKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -264,6 +264,10 @@ public:
     bool Forget(const std::string& fileName) override;
 };
 
+// Our windows' dialog keys (Tab, mnemonics, Esc, a hotkey box's own keys), as
+// the main window's view serves them; true when the message needs nothing more.
+bool ServeDialogKeys(MSG& msg);
+
 class Win32EventLoop final : public IEventLoop {
 public:
     // The core's timer ids (the four of the window, the display watch's and

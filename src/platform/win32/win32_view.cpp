@@ -20,6 +20,9 @@ std::wstring ClassNameFor(const WindowDescription& d) {
     return L"Tavorin" + Widen(d.windowName) + L"Window";
 }
 
+// The program's main window: every loop serves our windows' keys through it.
+Win32View* mainView = nullptr;
+
 }  // namespace
 
 Win32View::Win32View(HINSTANCE instance, const WindowDescription& description, HWND owner)
@@ -44,6 +47,7 @@ Win32View::Win32View(HINSTANCE instance, const WindowDescription& description, H
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
                     description.menus.empty() ? nullptr : BuildMenuBar(), instance, this);
     if (owner) SetPropW(hwnd_, kClickOnlyProp, reinterpret_cast<HANDLE>(1));
+    else mainView = this;
     dpi_ = CurrentDpi();
     RebuildFonts();
     FitClientArea();
@@ -267,6 +271,45 @@ void Win32View::EndProgram() {
     ExitProcess(0);
 }
 
+// Tab, mnemonics and Esc in whichever of our windows has the message, for
+// the main loop and for every yield of a handler alike (keys typed while the
+// focus tick waits are keys all the same). True: served, nothing else to do.
+bool Win32View::ServeKeys(MSG& msg) {
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    Win32View* view = root == hwnd_ ? this : nullptr;
+    for (const auto& other : secondaries_) {
+        other->TrackKeyboard();
+        if (root == other->hwnd_) view = other.get();
+    }
+    // A message box of ours keeps its keys as its own loop would.
+    if (!view) return root && IsDialogMessageW(root, &msg);
+    // A hotkey box's keys are its own: Enter takes what it shows, Esc
+    // puts back what is in force (or closes the window), and a letter
+    // typed with or without Alt is part of a combination, not a mnemonic
+    // of the window (the dialog manager presses mnemonics without asking
+    // the control, whatever WM_GETDLGCODE says).
+    HotkeyBox* box = view ? view->HotkeyBoxOf(msg.hwnd) : nullptr;
+    if (box && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+        if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) return true;
+        if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
+            if (msg.wParam == VK_RETURN) box->EnterByUser();
+            else box->EscapeByUser();
+            return true;
+        }
+        // Only Tab moves on; every other key press is the box's own.
+        if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            return true;
+        }
+    }
+    // Nor a letter typed without Alt anywhere in our windows: the dialog
+    // manager would take it for a mnemonic (an "x" would press E&xit).
+    return view && msg.message != WM_CHAR && IsDialogMessageW(root, &msg);
+}
+
+bool ServeDialogKeys(MSG& msg) { return mainView != nullptr && mainView->ServeKeys(msg); }
+
 int Win32View::RunMessageLoop() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -276,36 +319,7 @@ int Win32View::RunMessageLoop() {
             DispatchMessageW(&msg);
             continue;
         }
-        // Tab, mnemonics and Esc in whichever of our windows has the message.
-        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-        Win32View* view = root == hwnd_ ? this : nullptr;
-        for (const auto& other : secondaries_) {
-            other->TrackKeyboard();
-            if (root == other->hwnd_) view = other.get();
-        }
-        // A hotkey box's keys are its own: Enter takes what it shows, Esc
-        // puts back what is in force (or closes the window), and a letter
-        // typed with or without Alt is part of a combination, not a mnemonic
-        // of the window (the dialog manager presses mnemonics without asking
-        // the control, whatever WM_GETDLGCODE says).
-        HotkeyBox* box = view ? view->HotkeyBoxOf(msg.hwnd) : nullptr;
-        if (box && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
-            if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) continue;
-            if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
-                if (msg.wParam == VK_RETURN) box->EnterByUser();
-                else box->EscapeByUser();
-                continue;
-            }
-            // Only Tab moves on; every other key press is the box's own.
-            if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-                continue;
-            }
-        }
-        // Nor a letter typed without Alt anywhere in our windows: the dialog
-        // manager would take it for a mnemonic (an "x" would press E&xit).
-        if (view && msg.message != WM_CHAR && IsDialogMessageW(root, &msg)) continue;
+        if (ServeKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

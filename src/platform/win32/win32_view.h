@@ -40,6 +40,7 @@ public:
     void CreateControls(IControlSet& controls, IViewEvents& events);
     // Runs until WM_QUIT; Tab, arrow keys and Alt+mnemonics work as in a dialog.
     int RunMessageLoop();
+    bool ServeKeys(MSG& msg);
 
     void OpenWindow(const WindowDescription& window, IControlSet& controls, IViewEvents& events) override;
     void CloseWindow(const WindowDescription& window) override;
