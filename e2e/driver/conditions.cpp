@@ -36,6 +36,8 @@
 //   bits 32|64                       the main window's process
 //   proc <exe name> running|gone
 //   mousemoves <title> <n>|<n>+      pointer moves a watch window counted (mouse_watch.cpp), n+: at least n
+//   clicks <title> <downs>,<ups>     left presses and releases that reached a window of the
+//                                    windows server (server.cpp) so far
 #include <algorithm>
 #include <functional>
 #include <regex>
@@ -485,6 +487,18 @@ Condition Parse(const Args& a, std::size_t i) {
             });
         };
         c.holds = equals(arg(1));
+    } else if (kind == "clicks") {
+        std::string title = Unescape(arg(1));
+        c.observe = [title] {
+            HWND w = FindTopLevel(title);
+            if (!w) return std::string("<absent>");
+            std::string seen;
+            for (const wchar_t* name : kClickProps)
+                seen += (seen.empty() ? "" : ",") + std::to_string(reinterpret_cast<INT_PTR>(GetPropW(w, name)));
+            return seen;
+        };
+        c.holds = equals(arg(2));
+        used = 3;
     } else if (kind == "mousemoves") {  // the moves a watch window counted since its last reset
         std::string title = Unescape(arg(1));
         c.observe = [title] { return Safely([&] { return std::to_string(MouseMovesOf(title)); }); };

@@ -90,6 +90,9 @@ bool IsWaitCommand(const std::string& name);
 // the action just before, such as the move that should cause the change).
 void RunWait(const Args& cmd, long long clockStart);
 int RunWindowsServer(const Args& plans);  // server.cpp; returns at WM_QUIT
+// The left button's presses and releases that reached a window of the windows
+// server (properties of the window, which any process reads).
+inline constexpr const wchar_t* kClickProps[2] = {L"TavorinE2EDowns", L"TavorinE2EUps"};
 // mouse_watch.cpp: a window that counts the pointer moves it is sent.
 int RunMouseWatch(const Args& plans);  // returns at WM_QUIT
 long MouseMovesOf(const std::string& title);

@@ -9,6 +9,8 @@
 //                              the owner disabled, the dialog shown and activated; Enter
 //                              or its close box closes it and enables the owner again
 // Other windows are shown without activation, so the test decides what is in front.
+// Each window counts the left button's presses and releases that reach it (the
+// condition "clicks"), so a test sees which window a click went to.
 #include "driver.h"
 
 namespace e2e {
@@ -27,6 +29,10 @@ void CloseModal(HWND dialog) {
 
 bool IsModal(HWND w) { return GetPropW(w, L"TavorinE2EModal") != nullptr; }
 
+void Count(HWND w, const wchar_t* name) {
+    SetPropW(w, name, reinterpret_cast<HANDLE>(reinterpret_cast<INT_PTR>(GetPropW(w, name)) + 1));
+}
+
 LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_PAINT: {
@@ -40,6 +46,12 @@ LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             EndPaint(w, &ps);
             return 0;
         }
+        case WM_LBUTTONDOWN:
+            Count(w, kClickProps[0]);
+            return DefWindowProcW(w, msg, wp, lp);
+        case WM_LBUTTONUP:
+            Count(w, kClickProps[1]);
+            return DefWindowProcW(w, msg, wp, lp);
         case WM_KEYDOWN:
             // Typing reaches a window only while it has the keyboard: Enter is
             // the modal dialog's default button.
@@ -57,6 +69,7 @@ LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             return DefWindowProcW(w, msg, wp, lp);
         case WM_DESTROY:
             RemovePropW(w, L"TavorinE2EModal");
+            for (const wchar_t* name : kClickProps) RemovePropW(w, name);
             if (--openWindows == 0) PostQuitMessage(0);
             return 0;
         default:

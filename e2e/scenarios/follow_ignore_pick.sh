@@ -17,12 +17,15 @@ step "a click a program injected (SendInput) is no pick: Window B takes it, the 
 drv clickat 510 590 + wait 1000 fg 'Window B' \
   + hold 500 text opt:IgnoreStatus 'Click a window to add its program (Esc cancels).' + hold 100 reg options IgnorePrograms '<absent>'
 
-step "nor is a click on our own Options window (its frame at the top left), which takes it"
-drv xclickat 8 8 + wait 1000 fg 'Tavorin Options' + hold 500 text opt:IgnoreStatus 'Click a window to add its program (Esc cancels).'
+step "nor is a click on our own Options window (its title bar), which takes it"
+# (Not at its top left: that is the window's icon, whose click opens the
+# window menu, and the menu takes the next click to close itself.)
+drv xclickat 400 12 + wait 1000 fg 'Tavorin Options' + hold 500 text opt:IgnoreStatus 'Click a window to add its program (Esc cancels).'
 
 step "the user's click on Window A names its program and is not Window A's"
 drv xclickat 170 590 + wait 2000 reg options IgnorePrograms tavorin-e2e.exe \
-  + wait 1000 text opt:IgnoreStatus 'Added tavorin-e2e.exe.' + hold 800 fg 'Tavorin Options'
+  + wait 1000 text opt:IgnoreStatus 'Added tavorin-e2e.exe.' + hold 800 fg 'Tavorin Options' \
+  + hold 100 clicks 'Window A' 0,0 + hold 100 clicks 'Window B' 1,1
 
 step "focusing on again (by its hotkey): that program's windows are not followed into"
 drv keys ctrl+shift+f + wait 1000 text LabelFocus 'Auto Focusing is Enabled' + hold 800 fg 'Tavorin Options' \
@@ -31,7 +34,9 @@ drv keys ctrl+shift+f + wait 1000 text LabelFocus 'Auto Focusing is Enabled' + h
 step "Esc gives up a pick and leaves the window open; the next click is the user's"
 drv press opt:AddProgram + wait 1000 text opt:IgnoreStatus 'Click a window to add its program (Esc cancels).' \
   + keys esc + wait 1000 text opt:IgnoreStatus '' + hold 500 window 'Tavorin Options' visible
-# (After the pick has kept an X server click from Window A, Wine here no
-# longer activates a window on a click, whoever set the hooks: the click
-# after Esc is checked by the list and the status line.)
-drv clickat 510 600 + hold 800 text opt:IgnoreStatus '' + hold 100 reg options IgnorePrograms tavorin-e2e.exe
+drv clickat 510 600 + wait 1000 fg 'Window B' + hold 100 clicks 'Window B' 2,2 \
+  + hold 100 text opt:IgnoreStatus '' + hold 100 reg options IgnorePrograms tavorin-e2e.exe
+
+step "the user's clicks after the pick reach the window clicked and bring it forward"
+drv xclickat 170 600 + wait 1000 fg 'Window A' + hold 100 clicks 'Window A' 1,1 \
+  + xclickat 510 600 + wait 1000 fg 'Window B' + hold 100 clicks 'Window B' 3,3
