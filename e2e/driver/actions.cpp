@@ -109,7 +109,22 @@ bool StartXdotool(const std::wstring& args) {
 // to undo, and the move is over. (Waiting on for the spot there cost the rest
 // of a second, in which a restored pointer counted as resting and was parked
 // again before the scenario's next step.)
+// On the desk of two monitors no window of Wine's lies under the bare
+// screen, so Wine's copy of the pointer lags there after every move through
+// the X server, and the SetCursorPos that mends it is a real warp: one that
+// came just after a wrap of the program put the pointer back on the edge,
+// where the program, having seen that spot already, left it (the left edge
+// after a rest on the seam, about once in fifteen runs). There the copy is
+// left to lag; the program reads the X server's pointer once its copy is
+// more than 100 ms old.
+bool MendAfterMove() {
+    wchar_t desk[8] = L"";
+    const DWORD n = GetEnvironmentVariableW(L"TAV_DESK", desk, 8);
+    return !(n > 0 && n < 8 && std::wstring(desk) == L"two");
+}
+
 void MovePointer(POINT p) {
+    static const bool mend = MendAfterMove();
     POINT from{};
     GetCursorPos(&from);
     const std::wstring args = L"mousemove " + std::to_wstring(p.x) + L" " + std::to_wstring(p.y);
@@ -121,7 +136,7 @@ void MovePointer(POINT p) {
         POINT now{};
         GetCursorPos(&now);
         if (Same(now, p)) {
-            SetCursorPos(p.x, p.y);
+            if (mend) SetCursorPos(p.x, p.y);
             return;
         }
         if (!Same(now, from)) return;
