@@ -113,15 +113,22 @@ start_shown() {
 }
 
 # open_windows <window>...: other applications' windows (see the driver's server.cpp).
+# Now and then Wine's loader does not start the program at all (it says so
+# through start.exe, as for run_tool): then it is started again.
 open_windows() {
-    local log
-    log=$(mktemp "$RESULTS/windows.XXXXXX")
+    local log attempt
     echo "> windows $*"
-    wine "$TAV_DRIVER" windows "$@" >"$log" 2>>"$WINE_LOG" </dev/null &
-    for _ in $(seq 1 300); do
-        grep -q '^READY' "$log" && { cat "$log"; return 0; }
-        grep -q '^FAIL' "$log" && break
-        sleep 0.05
+    for attempt in 1 2 3; do
+        log=$(mktemp "$RESULTS/windows.XXXXXX")
+        wine "$TAV_DRIVER" windows "$@" >"$log" 2>>"$WINE_LOG" </dev/null &
+        for _ in $(seq 1 300); do
+            grep -q '^READY' "$log" && { cat "$log"; return 0; }
+            grep -q '^\(FAIL\|ShellExecuteEx failed\)' "$log" && break
+            sleep 0.05
+        done
+        grep -q '^ShellExecuteEx failed' "$log" && ! grep -q '^\(OPENED\|FAIL\)' "$log" || break
+        echo "(Wine did not start the other application, attempt $attempt: $(tr '\n' ' ' <"$log"))"
+        sleep 0.2
     done
     cat "$log"
     echo "the windows of the other application did not come up"
