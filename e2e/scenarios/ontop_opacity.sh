@@ -6,8 +6,10 @@ seed 'options/OnTopOpacity=60'
 start_shown
 notepads a@20,380,450,320 b@540,380,450,320
 
+# The hotkeys' target follows the pointer a tick and the 250 ms delay after
+# it arrives, which can be later than the notepad is seen in front.
 step "T over A: A on top, at alpha 153; B untouched"
-drv move 245 560 + wait 1500 fg 'a.txt - Notepad' + sleep 300 + keys ctrl+shift+t \
+drv move 245 560 + wait 1500 fg 'a.txt - Notepad' + sleep 600 + keys ctrl+shift+t \
   + wait 1000 topmost 'a.txt - Notepad' 1 + wait 1000 alpha 'a.txt - Notepad' 153 \
   + hold 300 alpha 'b.txt - Notepad' solid
 screenshot faded
@@ -22,6 +24,6 @@ drv keys ctrl+shift+t + wait 1000 alpha 'a.txt - Notepad' 153 \
 step "solid under the pointer: B on top is solid while the pointer is on it, faded once it leaves"
 seed 'options/OnTopOpacity=60' 'options/OnTopSolidUnderPointer=1'
 start_shown
-drv move 765 560 + wait 1500 fg 'b.txt - Notepad' + sleep 300 + keys ctrl+shift+t \
+drv move 765 560 + wait 1500 fg 'b.txt - Notepad' + sleep 600 + keys ctrl+shift+t \
   + wait 1000 topmost 'b.txt - Notepad' 1 + hold 500 alpha 'b.txt - Notepad' 255 \
   + move 245 560 + wait 1500 alpha 'b.txt - Notepad' 153 + move 765 560 + wait 1500 alpha 'b.txt - Notepad' 255
