@@ -11,6 +11,7 @@
 //   click <ctl>                a left click at the centre of a control (refused when covered)
 //   clickat x y, rclickat x y  a left or right click at a screen point (the tray icon)
 //   xclickat x y               a left click through the X server: to programs, no injected one
+//   xbutton down|up 1|3        the left (1) or right (3) button pressed or let go through the X server
 //   press <ctl>                BM_CLICK: a click that leaves the pointer where it is
 //   type <ctl> <text> <ctl2>   click into a text box, type, click <ctl2> so the box loses the focus
 //   keys ctrl+shift+f          a key combination (also enter, esc, tab, space, up, down)
@@ -443,6 +444,11 @@ void RunAction(const Args& cmd) {
         MovePointer(p);
         if (!StartXdotool(L"click 1")) Fail("xclickat: no xdotool");
         Sleep(300);  // xdotool is not waited for: its click lands meanwhile
+    } else if (verb == "xbutton") {  // xbutton down|up 1|3: half a click, where the pointer is
+        const std::string how = Arg(1), button = Arg(2);
+        if ((how != "down" && how != "up") || (button != "1" && button != "3")) Fail("xbutton down|up 1|3");
+        if (!StartXdotool(Wide("mouse" + how + " " + button))) Fail("xbutton: no xdotool");
+        Sleep(300);  // as xclickat
     } else if (verb == "press") {  // press <control>: BM_CLICK, for a click that must not move the pointer
         DWORD_PTR r = 0;
         if (!SendMessageTimeoutW(FindControl(Arg(1)), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &r))

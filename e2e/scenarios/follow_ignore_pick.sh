@@ -40,3 +40,8 @@ drv clickat 510 600 + wait 1000 fg 'Window B' + hold 100 clicks 'Window B' 2,2 \
 step "the user's clicks after the pick reach the window clicked and bring it forward"
 drv xclickat 170 600 + wait 1000 fg 'Window A' + hold 100 clicks 'Window A' 1,1 \
   + xclickat 510 600 + wait 1000 fg 'Window B' + hold 100 clicks 'Window B' 3,3
+
+step "a pick keeps the released button's release only: another button pressed and let go meanwhile reaches the window"
+drv press opt:AddProgram + wait 1000 text opt:IgnoreStatus 'Click a window to add its program (Esc cancels).' \
+  + move 170 620 + xbutton down 1 + wait 1000 text opt:IgnoreStatus 'tavorin-e2e.exe is in the list already.' \
+  + xbutton down 3 + xbutton up 3 + xbutton up 1 + hold 300 clicks 'Window A' 1,1

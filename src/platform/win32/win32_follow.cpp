@@ -81,7 +81,7 @@ void Win32FollowInput::Stop() {
     WatchInput(false);
     WatchShownWindows(false);
     picking_ = false;
-    releasePending_ = false;
+    releaseOf_ = 0;
     Unhook();
 }
 
@@ -290,7 +290,7 @@ void Win32FollowInput::BeginPick() {
 void Win32FollowInput::EndPick() {
     picking_ = false;
     // A swallowed press keeps the hook until its release is swallowed too.
-    if (!releasePending_) Unhook();
+    if (!releaseOf_) Unhook();
 }
 
 void Win32FollowInput::Unhook() {
@@ -321,12 +321,13 @@ LRESULT CALLBACK Win32FollowInput::OnLowLevelMouse(int code, WPARAM wParam, LPAR
         const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
         const bool press = wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN;
         const bool release = wParam == WM_LBUTTONUP || wParam == WM_RBUTTONUP || wParam == WM_MBUTTONUP;
+        UINT expected = static_cast<UINT>(wParam);
         if (press && self->picking_ && self->NamesAProgram(*info) && self->picking_.exchange(false)) {
-            self->releasePending_ = true;
+            self->releaseOf_ = expected + 1;  // WM_xBUTTONDOWN + 1 is WM_xBUTTONUP
             PostMessageW(self->main_, kPickClickMessage, 0, MAKELPARAM(info->pt.x, info->pt.y));
             return 1;
         }
-        if (release && self->releasePending_.exchange(false)) {
+        if (release && self->releaseOf_.compare_exchange_strong(expected, 0)) {
             PostMessageW(self->main_, kPickUnhookMessage, 0, 0);
             return 1;
         }
@@ -361,7 +362,7 @@ bool Win32FollowInput::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESUL
             if (events_) events_->OnPickCancelled();
             return true;
         case kPickUnhookMessage:
-            if (!picking_ && !releasePending_) Unhook();
+            if (!picking_ && !releaseOf_) Unhook();
             return true;
         default:
             return false;

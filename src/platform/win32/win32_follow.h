@@ -91,9 +91,10 @@ private:
     HANDLE pickReady_ = nullptr;
     // Read and cleared by the pick's thread too.
     std::atomic<bool> picking_{false};
-    // The pick swallowed a button's press; its release is swallowed too, or
-    // the window under it would see a release without a press.
-    std::atomic<bool> releasePending_{false};
+    // The pick swallowed a button's press: the release of that button (its
+    // message) is swallowed too, or the window under it would see a release
+    // without a press. Other buttons meanwhile go on as usual.
+    std::atomic<UINT> releaseOf_{0};
     std::atomic<bool> escPending_{false};
 };
 
