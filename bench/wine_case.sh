@@ -170,14 +170,17 @@ startup_times() {
         kinds+=(previous)
     fi
     : >"$out"
-    local r kind line
+    local r kind line path title
     for r in 1 2 3 4 5; do
         for kind in "${kinds[@]}"; do
             case $kind in
-                floor) line=$(drv launch-timed "$win\\Tavorin floor\\tavorin-floor.exe" 'Tavorin floor') ;;
-                tavorin) line=$(drv launch-timed "$win\\Tavorin\\tavorin.exe" @main) ;;
-                previous) line=$(drv launch-timed "$win\\Tavorin previous\\tavorin.exe" @main) ;;
+                floor) path="$win\\Tavorin floor\\tavorin-floor.exe" title='Tavorin floor' ;;
+                tavorin) path="$win\\Tavorin\\tavorin.exe" title=@main ;;
+                previous) path="$win\\Tavorin previous\\tavorin.exe" title=@main ;;
             esac
+            # Captured for its figure, so a failed start is shown before the
+            # case stops: the driver's own words say why.
+            line=$(drv launch-timed "$path" "$title") || { echo "$line"; false; }
             echo "$line"
             [[ $line =~ shown_after=([0-9]+)ms ]] && echo "$kind ${BASH_REMATCH[1]}" >>"$out"
         done
