@@ -26,26 +26,6 @@ enum : UINT {
     kReleaseHotkey,         // wParam: id
 };
 
-class Win32ContractDesk::Recorder final : public IWindowEvents {
-public:
-    explicit Recorder(Reports& r) : r_(r) {}
-    void OnTextBoxLeft(TextBox&) override {}
-    void OnClose() override {}
-    void OnTimer(int) override {}
-    void OnHotkey(int, int) override { ++r_.hotkeys; }
-    void OnTrayPress(TrayPress) override {}
-    void OnForegroundChanged(WindowHandle w, bool ours) override {
-        r_.foregrounds.push_back(w);
-        r_.ours.push_back(ours);
-    }
-    void OnKeyPressed() override { ++r_.keys; }
-    void OnMouseButtonPressed() override { ++r_.buttons; }
-    void OnMouseMotion(int, int, bool) override { ++r_.motions; }
-
-private:
-    Reports& r_;
-};
-
 namespace {
 
 Win32ContractDesk* g_desk = nullptr;
@@ -181,7 +161,7 @@ Win32ContractDesk::Win32ContractDesk() {
     ShowWindow(main_, SW_SHOWNOACTIVATE);
     services_ = std::make_unique<win32::Win32Services>(main_, instance);
     g_services = services_.get();
-    recorder_ = std::make_unique<Recorder>(reports_);
+    recorder_ = std::make_unique<ReportsRecorder>(reports_);
     services_->Bind(*recorder_);
 
     otherReady_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);

@@ -72,8 +72,7 @@ private:
     HANDLE otherThread_ = nullptr;
     HANDLE otherReady_ = nullptr;
     std::unique_ptr<win32::Win32Services> services_;
-    class Recorder;
-    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<ReportsRecorder> recorder_;
     Reports reports_;
     std::vector<HWND> opened_;
     std::vector<int> otherHotkeys_;

@@ -46,6 +46,27 @@ struct Reports {
     int hotkeys = 0;
 };
 
+// Counts what the desk reports to the program, for the cases to read.
+class ReportsRecorder final : public IWindowEvents {
+public:
+    explicit ReportsRecorder(Reports& r) : r_(r) {}
+    void OnTextBoxLeft(TextBox&) override {}
+    void OnClose() override {}
+    void OnTimer(int) override {}
+    void OnHotkey(int, int) override { ++r_.hotkeys; }
+    void OnTrayPress(TrayPress) override {}
+    void OnForegroundChanged(WindowHandle w, bool ours) override {
+        r_.foregrounds.push_back(w);
+        r_.ours.push_back(ours);
+    }
+    void OnKeyPressed() override { ++r_.keys; }
+    void OnMouseButtonPressed() override { ++r_.buttons; }
+    void OnMouseMotion(int, int, bool) override { ++r_.motions; }
+
+private:
+    Reports& r_;
+};
+
 class IContractDesk {
 public:
     virtual ~IContractDesk() = default;

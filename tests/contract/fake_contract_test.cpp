@@ -10,26 +10,6 @@
 namespace tav::contract {
 namespace {
 
-class Recorder final : public IWindowEvents {
-public:
-    explicit Recorder(Reports& r) : r_(r) {}
-    void OnTextBoxLeft(TextBox&) override {}
-    void OnClose() override {}
-    void OnTimer(int) override {}
-    void OnHotkey(int, int) override { ++r_.hotkeys; }
-    void OnTrayPress(TrayPress) override {}
-    void OnForegroundChanged(WindowHandle w, bool ours) override {
-        r_.foregrounds.push_back(w);
-        r_.ours.push_back(ours);
-    }
-    void OnKeyPressed() override { ++r_.keys; }
-    void OnMouseButtonPressed() override { ++r_.buttons; }
-    void OnMouseMotion(int, int, bool) override { ++r_.motions; }
-
-private:
-    Reports& r_;
-};
-
 class FakeContractDesk final : public IContractDesk {
 public:
     FakeContractDesk() {
@@ -123,7 +103,7 @@ public:
 
 private:
     Reports reports_;
-    Recorder recorder_{reports_};
+    ReportsRecorder recorder_{reports_};
 };
 
 }  // namespace
