@@ -196,6 +196,12 @@ scenario() {
         [[ -n ${DUAL_HOST_NUM:-} ]] || { say "no two-monitor desk: Xephyr (package xserver-xephyr) is missing"; return 1; }
     fi
     export RESULTS=$WORK/results/$name
+    # A failed attempt keeps its folder, so a run again by the test command
+    # does not erase what the failure left behind.
+    if [[ -f $RESULTS/failure.png || -f $RESULTS/desktop.txt ]]; then
+        rm -rf "$RESULTS.failed"
+        mv "$RESULTS" "$RESULTS.failed"
+    fi
     rm -rf "$RESULTS"
     mkdir -p "$RESULTS"
     export TAV_DRIVER TAV_EXE TAV_EXE32=""
@@ -232,6 +238,8 @@ scenario() {
         say "screenshot: $RESULTS/failure.png"
         say "desktop:    $RESULTS/desktop.txt"
         cat "$RESULTS/desktop.txt" 2>/dev/null | sed 's/^/[desktop] /'
+        # What Wine said while starting the program (a loader failure, a crash).
+        tail -n 40 "$RESULTS/app.log" 2>/dev/null | sed 's/^/[app] /'
     fi
     return $rc
 }
