@@ -10,8 +10,9 @@
 //   glide x y ms [--never <title>]  the pointer slides there in steps over ms; with --never,
 //                                   that window must not be in front at any moment of the glide
 //                                   or of the 1500 ms after it
-//   drag x1 y1 x2 y2 ms [--never <title>]   button down at 1, a glide to 2, button up (a title
-//                                   bar dragged); --never as for glide, during the drag only
+//   drag x1 y1 x2 y2 ms [--never <title>] [--rest ms]   button down at 1, a glide to 2, a rest
+//                                   (100 ms), button up (a title bar dragged); --never as for glide,
+//                                   during the drag only
 //   fg-prefix <ms> <text>           within ms, the foreground's title starts with the text
 //                                   (winefile and the console put a path after their name)
 //   menu-open 1|0                   a pop-up menu (class #32768) is up, or none is
@@ -136,7 +137,12 @@ bool RunWineProgramAction(const Args& cmd, std::string& done) {
         Sleep(100);
         const std::string never = cmd.size() > 7 && cmd[6] == "--never" ? Unescape(cmd[7]) : "";
         done += Glide(POINT{ToInt(arg(3)), ToInt(arg(4))}, ToInt(arg(5)), never, 0);
-        Sleep(100);
+        // A rest long enough for the program's ticks to see where the drag ends
+        // before the button goes up, however late a busy machine serves them.
+        int rest = 100;
+        for (std::size_t i = 6; i + 1 < cmd.size(); ++i)
+            if (cmd[i] == "--rest") rest = ToInt(cmd[i + 1]);
+        Sleep(static_cast<DWORD>(rest));
         PressButton(MOUSEEVENTF_LEFTUP);
     } else if (verb == "fg-prefix") {
         const int timeout = ToInt(arg(1));

@@ -12,8 +12,10 @@ drv move 245 560 + wait 1500 fg 'a.txt - Notepad' + sleep 300 + typein 'alpha be
 drv drag 40 445 765 560 700 --never 'b.txt - Notepad' + wait 1500 fg 'b.txt - Notepad'
 
 step "the same drag, then Window C brought forward at once: C keeps the keyboard, B does not take it"
+# The drag rests on B long enough for a tick to see it there: a B first seen
+# after the release, with C already in front, is a move onto B like any other.
 drv move 245 560 + wait 1500 fg 'a.txt - Notepad'
-drv drag 40 445 765 560 700 --never 'b.txt - Notepad' + activate 'Window C' + wait 1000 fg 'Window C' \
+drv drag 40 445 765 560 700 --never 'b.txt - Notepad' --rest 600 + activate 'Window C' + wait 1000 fg 'Window C' \
   + hold 1500 fg 'Window C'
 
 step "onto A and back onto B: B is followed again"
