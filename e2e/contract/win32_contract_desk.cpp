@@ -18,7 +18,7 @@ using win32::Widen;
 
 // What the other program's thread is asked to do (SendMessage to its window).
 enum : UINT {
-    kOpen = WM_APP + 1,     // lParam: const WindowSpec*; returns the window
+    kOpen = WM_APP + 1,     // lParam: const WindowShape*; returns the window
     kModal,                 // wParam: owner; lParam: const std::wstring* title
     kClose,                 // wParam: window
     kActivate,              // wParam: window
@@ -46,7 +46,7 @@ UINT ModBits(int modifiers) {
 
 int OtherHotkeyId(HotkeyCombo c) { return (c.modifiers & 0xF) << 8 | (c.key & 0xFF); }
 
-HWND MakeWindow(const WindowSpec& s) {
+HWND MakeWindow(const WindowShape& s) {
     DWORD style = WS_OVERLAPPEDWINDOW, ex = 0;
     HWND parent = nullptr;
     int x = s.left, y = s.top;
@@ -89,7 +89,7 @@ LRESULT CALLBACK Win32ContractDesk::MainProc(HWND hwnd, UINT message, WPARAM wPa
 LRESULT CALLBACK Win32ContractDesk::OtherProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kOpen:
-            return reinterpret_cast<LRESULT>(MakeWindow(*reinterpret_cast<const WindowSpec*>(lParam)));
+            return reinterpret_cast<LRESULT>(MakeWindow(*reinterpret_cast<const WindowShape*>(lParam)));
         case kModal: {
             const HWND owner = reinterpret_cast<HWND>(wParam);
             HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, kOtherWindowClass,
@@ -259,8 +259,8 @@ void Win32ContractDesk::EndCase() {
     Pump(200);
 }
 
-WindowHandle Win32ContractDesk::Open(const WindowSpec& spec) {
-    const HWND w = reinterpret_cast<HWND>(AskOther(kOpen, 0, reinterpret_cast<LPARAM>(&spec)));
+WindowHandle Win32ContractDesk::Open(const WindowShape& shape) {
+    const HWND w = reinterpret_cast<HWND>(AskOther(kOpen, 0, reinterpret_cast<LPARAM>(&shape)));
     if (w) opened_.push_back(w);
     return FromHwnd(w);
 }

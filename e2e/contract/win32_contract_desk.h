@@ -29,7 +29,7 @@ public:
 
     void EndCase() override;
     void Settle() override;
-    WindowHandle Open(const WindowSpec& spec) override;
+    WindowHandle Open(const WindowShape& shape) override;
     WindowHandle OpenModal(const std::string& title, WindowHandle owner) override;
     void Close(WindowHandle w) override;
     void UserActivates(WindowHandle w) override;

@@ -176,8 +176,8 @@ LOGFONTW TableFont(const std::string& ref, HWND c) {
     const tav::LayoutEntry* entry = LayoutEntryOf(ref);
     if (!entry) Fail("no control named " + Quote(ref) + " in the layout table");
     const int dpi = static_cast<int>(WindowDpi(c));
-    const tav::FontSpec dialog{"MS Shell Dlg", 8, false};
-    const tav::FontSpec& style = entry->font.face ? entry->font : dialog;
+    const tav::FontStyle dialog{"MS Shell Dlg", 8, false};
+    const tav::FontStyle& style = entry->font.face ? entry->font : dialog;
     LOGFONTW lf{};
     lf.lfHeight = -MulDiv(static_cast<int>(style.points * 100 + 0.5), dpi, 7200);
     // A caption the program had to give a smaller font says so beside it.

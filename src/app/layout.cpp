@@ -4,14 +4,14 @@ namespace tav {
 namespace {
 
 using K = ControlKind;
-constexpr FontSpec kDialog{};
-constexpr FontSpec kStatus{"Verdana", 12, true};
+constexpr FontStyle kDialog{};
+constexpr FontStyle kStatus{"Verdana", 12, true};
 // "Mouse Wrap is Off" needs some 2500 twips in kStatus, and the wrap frame has
 // about 1450 beside its lamp: a smaller size of the same face on two lines
 // ("Mouse Wrap" / "is Off") shows every state in full at any DPI.
-constexpr FontSpec kStatusNarrow{"Verdana", 9, true};
-constexpr FontSpec kHeadline{"Courier New", 14.25, true};
-constexpr FontSpec kHelpLine{"Courier New", 12, false};
+constexpr FontStyle kStatusNarrow{"Verdana", 9, true};
+constexpr FontStyle kHeadline{"Courier New", 14.25, true};
+constexpr FontStyle kHelpLine{"Courier New", 12, false};
 
 // Frames come before what they contain, so a view can create in table order.
 // Lines 1 to 4 name the hotkeys in force: their texts stand in the texts file.

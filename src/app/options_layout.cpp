@@ -6,7 +6,7 @@ namespace tav {
 namespace {
 
 using K = ControlKind;
-constexpr FontSpec kDialog{};
+constexpr FontStyle kDialog{};
 
 // One row per hotkey action: what it does, the system's hotkey box, a button
 // that switches it off, and why a combination was refused.

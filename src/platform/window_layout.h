@@ -11,7 +11,7 @@ namespace tav {
 // takes the keyboard there. DropDown and ListBox both show a ListChoice.
 enum class ControlKind { Frame, Label, Button, CheckBox, TextBox, Lamp, FieldLabel, HotkeyBox, DropDown, ListBox };
 
-struct FontSpec {
+struct FontStyle {
     const char* face = nullptr;  // nullptr: the default dialog font
     double points = 0;
     bool bold = false;
@@ -23,7 +23,7 @@ struct LayoutEntry {
     const char* container;  // nullptr: the window's client area
     const char* caption;
     int left, top, width, height;
-    FontSpec font;
+    FontStyle font;
 };
 
 struct MenuEntry {

@@ -32,8 +32,8 @@ std::string ActivationName(Activation a) {
     return "?";
 }
 
-WindowSpec At(const char* title, int left, int top, int right, int bottom) {
-    WindowSpec s;
+WindowShape At(const char* title, int left, int top, int right, int bottom) {
+    WindowShape s;
     s.title = title;
     s.left = left, s.top = top, s.right = right, s.bottom = bottom;
     return s;
@@ -51,7 +51,7 @@ Pair OverlappingPair(IContractDesk& d) {
 
 std::string ChildParent(IContractDesk& d) {
     const WindowHandle top = d.Open(At("Contract top", 100, 100, 500, 400));
-    WindowSpec child = At("", 150, 150, 300, 300);
+    WindowShape child = At("", 150, 150, 300, 300);
     child.parent = top;
     const WindowHandle c = d.Open(child);
     return "parent=" + Who(d.Desktop().GetParent(c), {{"top", top}, {"self", c}});
@@ -59,7 +59,7 @@ std::string ChildParent(IContractDesk& d) {
 
 std::string PopupOwner(IContractDesk& d) {
     const WindowHandle owner = d.Open(At("Contract owner", 100, 100, 500, 400));
-    WindowSpec popup = At("Contract popup", 200, 200, 400, 350);
+    WindowShape popup = At("Contract popup", 200, 200, 400, 350);
     popup.owner = owner;
     const WindowHandle p = d.Open(popup);
     return "parent=" + Who(d.Desktop().GetParent(p), {{"owner", owner}});
@@ -67,7 +67,7 @@ std::string PopupOwner(IContractDesk& d) {
 
 std::string OverlappedOwned(IContractDesk& d) {
     const WindowHandle owner = d.Open(At("Contract owner", 100, 100, 500, 400));
-    WindowSpec owned = At("Contract owned", 200, 200, 400, 350);
+    WindowShape owned = At("Contract owned", 200, 200, 400, 350);
     owned.owner = owner;
     owned.popup = false;
     const WindowHandle o = d.Open(owned);
@@ -76,7 +76,7 @@ std::string OverlappedOwned(IContractDesk& d) {
 
 std::string ClosedWindow(IContractDesk& d) {
     const WindowHandle top = d.Open(At("Contract top", 100, 100, 500, 400));
-    WindowSpec child = At("Contract child", 150, 150, 300, 300);
+    WindowShape child = At("Contract child", 150, 150, 300, 300);
     child.parent = top;
     const WindowHandle c = d.Open(child);
     d.Close(c);
@@ -95,16 +95,16 @@ std::string TitleLimit(IContractDesk& d) {
 
 std::string ChildUnderPoint(IContractDesk& d) {
     const WindowHandle top = d.Open(At("Contract top", 100, 100, 500, 400));
-    WindowSpec child = At("", 200, 200, 300, 300);
+    WindowShape child = At("", 200, 200, 300, 300);
     child.parent = top;
     const WindowHandle c = d.Open(child);
     return "at=" + Who(d.Desktop().WindowFromPoint(250, 250), {{"child", c}, {"top", top}});
 }
 
 // A window over A's middle, made in the given way; which window the point finds.
-std::string OverA(IContractDesk& d, void (*make)(WindowSpec&)) {
+std::string OverA(IContractDesk& d, void (*make)(WindowShape&)) {
     const WindowHandle a = d.Open(At("Contract A", 100, 100, 500, 400));
-    WindowSpec over = At("Contract over", 200, 150, 400, 350);
+    WindowShape over = At("Contract over", 200, 150, 400, 350);
     make(over);
     const WindowHandle o = d.Open(over);
     d.Settle();
@@ -112,24 +112,24 @@ std::string OverA(IContractDesk& d, void (*make)(WindowSpec&)) {
 }
 
 std::string HiddenWindow(IContractDesk& d) {
-    return OverA(d, [](WindowSpec& s) { s.hidden = true; });
+    return OverA(d, [](WindowShape& s) { s.hidden = true; });
 }
 
 std::string MinimizedWindow(IContractDesk& d) {
-    return OverA(d, [](WindowSpec& s) { s.minimized = true; });
+    return OverA(d, [](WindowShape& s) { s.minimized = true; });
 }
 
 std::string ClickThroughWindow(IContractDesk& d) {
-    return OverA(d, [](WindowSpec& s) { s.clickThrough = true; });
+    return OverA(d, [](WindowShape& s) { s.clickThrough = true; });
 }
 
 std::string DisabledWindow(IContractDesk& d) {
-    return OverA(d, [](WindowSpec& s) { s.disabled = true; });
+    return OverA(d, [](WindowShape& s) { s.disabled = true; });
 }
 
 std::string DisabledChild(IContractDesk& d) {
     const WindowHandle top = d.Open(At("Contract top", 100, 100, 500, 400));
-    WindowSpec child = At("", 200, 200, 300, 300);
+    WindowShape child = At("", 200, 200, 300, 300);
     child.parent = top;
     child.disabled = true;
     const WindowHandle c = d.Open(child);
@@ -137,7 +137,7 @@ std::string DisabledChild(IContractDesk& d) {
 }
 
 std::string TopmostMadeEarlier(IContractDesk& d) {
-    WindowSpec t = At("Contract topmost", 200, 150, 400, 350);
+    WindowShape t = At("Contract topmost", 200, 150, 400, 350);
     t.topmost = true;
     const WindowHandle top = d.Open(t);
     const WindowHandle later = d.Open(At("Contract later", 100, 100, 500, 400));
@@ -159,7 +159,7 @@ std::string ForegroundRaises(IContractDesk& d) {
 
 std::string OwnedStaysAbove(IContractDesk& d) {
     const WindowHandle owner = d.Open(At("Contract owner", 100, 100, 500, 400));
-    WindowSpec p = At("Contract palette", 150, 150, 300, 300);
+    WindowShape p = At("Contract palette", 150, 150, 300, 300);
     p.owner = owner;
     const WindowHandle palette = d.Open(p);
     const WindowHandle other = d.Open(At("Contract other", 120, 120, 600, 450));
@@ -173,7 +173,7 @@ std::string OwnedStaysAbove(IContractDesk& d) {
 
 std::string MinimizedNotRestored(IContractDesk& d) {
     const WindowHandle a = d.Open(At("Contract A", 100, 100, 500, 400));
-    WindowSpec m = At("Contract minimized", 200, 150, 400, 350);
+    WindowShape m = At("Contract minimized", 200, 150, 400, 350);
     m.minimized = true;
     const WindowHandle min = d.Open(m);
     d.UserActivates(a);
@@ -208,7 +208,7 @@ std::string DisabledOwnerGivesDialog(IContractDesk& d) {
 
 std::string NoActivateNeverTaken(IContractDesk& d) {
     const WindowHandle a = d.Open(At("Contract A", 100, 100, 500, 400));
-    WindowSpec n = At("Contract palette", 200, 150, 400, 350);
+    WindowShape n = At("Contract palette", 200, 150, 400, 350);
     n.noActivate = true;
     const WindowHandle na = d.Open(n);
     d.UserActivates(a);
@@ -243,7 +243,7 @@ std::string ForegroundReported(IContractDesk& d) {
 std::string LookOfAnotherProgramsWindow(IContractDesk& d) {
     IDesktop& desk = d.Desktop();
     const WindowHandle w = d.Open({});
-    const WindowHandle overlay = d.Open(WindowSpec{.title = "Overlay", .left = 500, .right = 700, .clickThrough = true});
+    const WindowHandle overlay = d.Open(WindowShape{.title = "Overlay", .left = 500, .right = 700, .clickThrough = true});
     const std::string before = "before=" + YesNo(desk.IsLayered(w)) + " own=" + YesNo(desk.IsLayered(overlay));
     desk.SetAlpha(w, 153);
     d.Settle();
@@ -271,7 +271,7 @@ std::string MakeTopmostQuietly(IContractDesk& d) {
 
 std::string SendToBackQuietly(IContractDesk& d) {
     const auto [a, b] = OverlappingPair(d);
-    WindowSpec t = At("Contract topmost", 200, 150, 600, 450);
+    WindowShape t = At("Contract topmost", 200, 150, 600, 450);
     t.topmost = true;
     const WindowHandle top = d.Open(t);
     d.UserActivates(b);
@@ -285,7 +285,7 @@ std::string SendToBackQuietly(IContractDesk& d) {
 // As the hotkey does it: the topmost window is the one in front.
 std::string SendForegroundToBack(IContractDesk& d) {
     const auto [a, b] = OverlappingPair(d);
-    WindowSpec t = At("Contract topmost", 200, 150, 600, 450);
+    WindowShape t = At("Contract topmost", 200, 150, 600, 450);
     t.topmost = true;
     const WindowHandle top = d.Open(t);
     d.UserActivates(top);

@@ -19,7 +19,7 @@ namespace tav::contract {
 
 // A window of another program. Without owner or parent it is an unowned
 // top-level window.
-struct WindowSpec {
+struct WindowShape {
     std::string title = "Contract window";
     std::int32_t left = 100, top = 100, right = 400, bottom = 300;
     WindowHandle owner = 0;    // an owned top-level window
@@ -89,7 +89,7 @@ public:
     // delivers what is waiting to the program.
     virtual void Settle() = 0;
     // A window of another program; 0 when it could not be made.
-    virtual WindowHandle Open(const WindowSpec& spec) = 0;
+    virtual WindowHandle Open(const WindowShape& shape) = 0;
     // A modal dialog up over owner (owned by it, the owner disabled), active.
     virtual WindowHandle OpenModal(const std::string& title, WindowHandle owner) = 0;
     virtual void Close(WindowHandle w) = 0;

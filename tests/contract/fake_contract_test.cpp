@@ -31,7 +31,7 @@ public:
     void EndCase() override {}
     void Settle() override { sys.loop.Yield(); }
 
-    WindowHandle Open(const WindowSpec& s) override {
+    WindowHandle Open(const WindowShape& s) override {
         fake::FakeDesktop& d = sys.desktop;
         const WindowHandle w = s.owner ? d.AddOwnedWindow(s.title, s.left, s.top, s.right, s.bottom, s.owner, s.popup)
                                        : d.AddWindow(s.title, s.left, s.top, s.right, s.bottom, s.parent);

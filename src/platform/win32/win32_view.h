@@ -65,7 +65,7 @@ private:
         HFONT applied = nullptr;  // the font it was last given
     };
     struct ViewFont {
-        const FontSpec* style = nullptr;  // nullptr: the default dialog font
+        const FontStyle* style = nullptr;  // nullptr: the default dialog font
         HFONT font = nullptr;
     };
 
@@ -106,11 +106,11 @@ private:
     // win32_view_layout.cpp
     static constexpr double kDialogPoints = 8;
     // The table's font for a control at another size (the dialog font when it names none).
-    HFONT FontAt(const FontSpec& style, double points) const;
+    HFONT FontAt(const FontStyle& style, double points) const;
     int Px(int twips) const;
     RECT PlaceOf(const LayoutEntry& e) const;
     void FitClientArea();
-    int FontIndexFor(const FontSpec& style);
+    int FontIndexFor(const FontStyle& style);
     void RebuildFonts();
     UINT CurrentDpi() const;
     const LayoutEntry* FindEntry(const char* name) const;

@@ -100,7 +100,7 @@ void Win32View::FitCaption(ViewControl& vc) {
     const std::wstring text = WindowTextOf(vc.hwnd);
     TextRoom room = RoomFor(vc.hwnd, vc.entry->kind, dpi_);
     if (!text.empty() && !Fits(vc.hwnd, shared, text, room)) {
-        const FontSpec& style = vc.entry->font;
+        const FontStyle& style = vc.entry->font;
         const double base = style.face ? style.points : kDialogPoints;
         font = nullptr;
         for (double points = base - 1; points >= kSmallestPoints && !font; points -= 1) {

@@ -27,12 +27,12 @@ UINT SystemDpi() {
     return dpi > 0 ? static_cast<UINT>(dpi) : 96u;
 }
 
-bool SameFont(const FontSpec& a, const FontSpec& b) {
+bool SameFont(const FontStyle& a, const FontStyle& b) {
     if (!a.face || !b.face) return a.face == b.face;
     return std::strcmp(a.face, b.face) == 0 && a.points == b.points && a.bold == b.bold;
 }
 
-HFONT NamedFont(const FontSpec& style, UINT dpi) {
+HFONT NamedFont(const FontStyle& style, UINT dpi) {
     // Points to pixels, in hundredths so that 14.25 points stays exact.
     const int hundredths = static_cast<int>(std::lround(style.points * 100));
     const int height = -MulDiv(hundredths, static_cast<int>(dpi), 7200);
@@ -43,12 +43,12 @@ HFONT NamedFont(const FontSpec& style, UINT dpi) {
 
 // The default dialog font, the one the layout's places were made for. The
 // newer message font (Segoe UI 9) is wider and would clip captions.
-HFONT DialogFont(UINT dpi) { return NamedFont(FontSpec{"MS Shell Dlg", 8, false}, dpi); }
+HFONT DialogFont(UINT dpi) { return NamedFont(FontStyle{"MS Shell Dlg", 8, false}, dpi); }
 
 }  // namespace
 
-HFONT Win32View::FontAt(const FontSpec& style, double points) const {
-    return NamedFont(FontSpec{style.face ? style.face : "MS Shell Dlg", points, style.bold}, dpi_);
+HFONT Win32View::FontAt(const FontStyle& style, double points) const {
+    return NamedFont(FontStyle{style.face ? style.face : "MS Shell Dlg", points, style.bold}, dpi_);
 }
 
 UINT Win32View::CurrentDpi() const {
@@ -98,7 +98,7 @@ void Win32View::FitClientArea() {
     }
 }
 
-int Win32View::FontIndexFor(const FontSpec& style) {
+int Win32View::FontIndexFor(const FontStyle& style) {
     if (!style.face) return 0;
     for (std::size_t i = 1; i < fonts_.size(); ++i)
         if (SameFont(*fonts_[i].style, style)) return static_cast<int>(i);
